@@ -1,0 +1,178 @@
+// ECS throughput: entity churn, component churn with Filters kept up to date, cached Filter iteration
+// (against a sparse-set view doing the same work) and reactive runs, full and empty.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "SparseSetBaseline.h"
+#include "engine/ecs/SystemGroup.h"
+#include "game/simulation/ReactiveSystem.h"
+
+namespace sixages::bench {
+namespace {
+
+struct A {
+    float x = 1;
+};
+struct B {
+    float y = 2;
+};
+struct C {
+    int z = 0;
+};
+struct Trigger {};
+struct Base {
+    int id = 0;
+};
+
+void BM_CreateDestroy(benchmark::State& state) {
+    constexpr int kCount = 100'000;
+    World world({.entities = kCount});
+    world.GetFilter<Inc<A>>();
+    std::vector<Entity> entities(kCount);
+    for (auto _ : state) {
+        for (auto& e : entities) {
+            e = world.NewEntity();
+            e.Get<A>();
+        }
+        for (const auto& e : entities) {
+            e.Destroy();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_CreateDestroy);
+
+// Argument: how many Filters change membership with every add and remove (0: none; 1: one that
+// includes the component; 2: that one and one that excludes it).
+void BM_AddRemove(benchmark::State& state) {
+    constexpr int kCount = 100'000;
+    World world({.entities = kCount});
+    if (state.range(0) >= 1) world.GetFilter<Inc<Base, B>>();
+    if (state.range(0) >= 2) world.GetFilter<Inc<Base>, Exc<B>>();
+    std::vector<Entity> entities(kCount);
+    for (auto& e : entities) {
+        e = world.NewEntity();
+        e.Get<Base>();
+    }
+    for (auto _ : state) {
+        for (const auto& e : entities) {
+            e.Get<B>();
+        }
+        for (const auto& e : entities) {
+            e.Del<B>();
+        }
+    }
+    // One add and one remove per entity and iteration.
+    state.SetItemsProcessed(state.iterations() * kCount * 2);
+}
+BENCHMARK(BM_AddRemove)->Arg(0)->Arg(1)->Arg(2);
+
+constexpr int kIterateCount = 1'000'000;
+
+// 1M entities with A; every tenth also has B, and the next one has B and C.
+void BM_IterateFilter(benchmark::State& state) {
+    World world({.entities = kIterateCount});
+    Filter& filter = world.GetFilter<Inc<A, B>, Exc<C>>();
+    for (int i = 0; i < kIterateCount; ++i) {
+        Entity e = world.NewEntity();
+        e.Get<A>();
+        if (i % 10 == 0 || i % 10 == 1) e.Get<B>();
+        if (i % 10 == 1) e.Get<C>();
+    }
+    Pool<A>& as = world.GetPool<A>();
+    Pool<B>& bs = world.GetPool<B>();
+    const std::vector<std::int32_t>& slotsA = filter.Slots(ComponentTypeOf<A>());
+    const std::vector<std::int32_t>& slotsB = filter.Slots(ComponentTypeOf<B>());
+    for (auto _ : state) {
+        const std::size_t count = slotsA.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            as.ItemAt(slotsA[i]).x += bs.ItemAt(slotsB[i]).y;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * filter.GetEntitiesCount());
+}
+BENCHMARK(BM_IterateFilter);
+
+// The same data and work through a sparse-set view (the yardstick).
+void BM_IterateSparseSetView(benchmark::State& state) {
+    SparseSet<A> as;
+    SparseSet<B> bs;
+    SparseSet<C> cs;
+    for (std::uint32_t i = 0; i < kIterateCount; ++i) {
+        as.Emplace(i, A{});
+        if (i % 10 == 0 || i % 10 == 1) bs.Emplace(i, B{});
+        if (i % 10 == 1) cs.Emplace(i, C{});
+    }
+    std::int64_t matched = 0;
+    for (auto _ : state) {
+        matched = 0;
+        ViewEach(as, bs, cs, [&](A& a, B& b) {
+            a.x += b.y;
+            ++matched;
+        });
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * matched);
+}
+BENCHMARK(BM_IterateSparseSetView);
+
+class ConsumeSystem final : public game::ReactiveSystem<Trigger> {
+public:
+    float sum = 0;
+
+protected:
+    Filter& ReactiveFilter() override { return *triggers_; }
+    void Execute(Entity e) override { sum += static_cast<float>(e.Get<Base>().id); }
+
+private:
+    EcsFilter<Inc<Trigger>> triggers_{this};
+};
+
+void BM_ReactiveRun(benchmark::State& state) {
+    constexpr int kCount = 10'000;
+    World world({.entities = kCount});
+    SystemGroup group(world);
+    auto system = std::make_shared<ConsumeSystem>();
+    group.Add(system);
+    group.Init();
+    std::vector<Entity> entities(kCount);
+    for (auto& e : entities) {
+        e = world.NewEntity();
+        e.Get<Base>();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& e : entities) {
+            e.Get<Trigger>();
+        }
+        state.ResumeTiming();
+        group.Run();
+    }
+    benchmark::DoNotOptimize(system->sum);
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_ReactiveRun);
+
+void BM_ReactiveEmpty(benchmark::State& state) {
+    World world;
+    SystemGroup group(world);
+    group.Add(std::make_shared<ConsumeSystem>());
+    group.Init();
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) {
+        group.Run();
+    }
+    const std::size_t allocations = AllocationCount() - before;
+    state.counters["allocs_per_run"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReactiveEmpty);
+
+}  // namespace
+}  // namespace sixages::bench
+
+BENCHMARK_MAIN();

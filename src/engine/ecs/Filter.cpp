@@ -1,0 +1,125 @@
+// A Filter is a dense array of entity indices plus a sparse back-index, so membership changes are O(1).
+// Deferred changes are replayed in order at the last Unlock; the World only reports real transitions
+// (starts or stops matching), so replaying them unconditionally keeps the Filter consistent.
+#include "engine/ecs/Filter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/ecs/World.h"
+
+namespace sixages {
+
+void FilterMask::Normalize() {
+    for (auto* set : {&include, &exclude}) {
+        std::sort(set->begin(), set->end());
+        set->erase(std::unique(set->begin(), set->end()), set->end());
+    }
+}
+
+Filter::Filter(World& world, FilterMask mask)
+    : world_(&world),
+      mask_(std::move(mask)),
+      includePools_(mask_.include.size(), nullptr),
+      excludePools_(mask_.exclude.size(), nullptr) {
+    for (std::size_t i = 0; i < mask_.include.size(); ++i) {
+        if (!ComponentTypeIsTag(mask_.include[i])) {
+            cachedTypes_.push_back(mask_.include[i]);
+            cachedPools_.push_back(i);
+        }
+    }
+    slots_.resize(cachedTypes_.size());
+}
+
+void Filter::OnPoolCreated(const PoolBase& pool) {
+    for (std::size_t i = 0; i < mask_.include.size(); ++i) {
+        if (mask_.include[i] == pool.Type()) includePools_[i] = &pool;
+    }
+    for (std::size_t i = 0; i < mask_.exclude.size(); ++i) {
+        if (mask_.exclude[i] == pool.Type()) excludePools_[i] = &pool;
+    }
+}
+
+bool Filter::Matches(std::int32_t entity) const {
+    for (const PoolBase* pool : includePools_) {
+        if (pool == nullptr || !pool->Has(entity)) {
+            return false;
+        }
+    }
+    for (const PoolBase* pool : excludePools_) {
+        if (pool != nullptr && pool->Has(entity)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Filter::MatchesWithout(std::int32_t entity, ComponentTypeId ignored) const {
+    for (const PoolBase* pool : includePools_) {
+        if (pool == nullptr || !pool->Has(entity)) {
+            return false;
+        }
+    }
+    for (const PoolBase* pool : excludePools_) {
+        if (pool != nullptr && pool->Type() != ignored && pool->Has(entity)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::vector<std::int32_t>& Filter::Slots(ComponentTypeId type) const {
+    const auto it = std::find(cachedTypes_.begin(), cachedTypes_.end(), type);
+    if (it == cachedTypes_.end()) {
+        throw std::invalid_argument("the filter keeps no slots of " + ComponentTypeName(type));
+    }
+    return slots_[it - cachedTypes_.begin()];
+}
+
+Entity Filter::GetEntity(std::int32_t i) const { return world_->EntityAt(dense_[i]); }
+
+void Filter::Unlock() {
+    if (--lockCount_ > 0 || delayed_.empty()) {
+        return;
+    }
+    // Applying an op never re-enters this Filter's queue: the Filter is unlocked now.
+    for (std::size_t i = 0; i < delayed_.size(); ++i) {
+        const DelayedOp op = delayed_[i];
+        op.added ? Insert(op.entity) : Erase(op.entity);
+    }
+    delayed_.clear();
+}
+
+void Filter::OnMatchChanged(std::int32_t entity, bool added) {
+    if (lockCount_ > 0) {
+        delayed_.push_back({added, entity});
+        return;
+    }
+    added ? Insert(entity) : Erase(entity);
+}
+
+void Filter::Insert(std::int32_t entity) {
+    if (static_cast<std::size_t>(entity) >= sparse_.size()) {
+        sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), 0);
+    }
+    dense_.push_back(entity);
+    sparse_[entity] = static_cast<std::int32_t>(dense_.size());
+    for (std::size_t k = 0; k < cachedPools_.size(); ++k) {
+        slots_[k].push_back(includePools_[cachedPools_[k]]->SlotOf(entity));
+    }
+}
+
+void Filter::Erase(std::int32_t entity) {
+    const std::int32_t position = sparse_[entity] - 1;
+    const std::int32_t last = dense_.back();
+    dense_[position] = last;
+    sparse_[last] = position + 1;
+    dense_.pop_back();
+    sparse_[entity] = 0;
+    for (auto& slots : slots_) {
+        slots[position] = slots.back();
+        slots.pop_back();
+    }
+}
+
+}  // namespace sixages

@@ -1,0 +1,135 @@
+#pragma once
+/// Filters: the live, ordered set of a World's entities that have all included and none of the excluded types.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/ComponentPool.h"
+#include "engine/ecs/Entity.h"
+
+namespace sixages {
+
+class World;
+
+/// Include and exclude sets of a Filter, each sorted; two Filters with equal masks are the same Filter.
+struct FilterMask {
+    std::vector<ComponentTypeId> include;
+    std::vector<ComponentTypeId> exclude;
+
+    /// Sorts both sets and drops repeats, so equal signatures compare equal.
+    void Normalize();
+    bool operator==(const FilterMask&) const = default;
+};
+
+/// Type lists naming a Filter's signature at compile time: Inc<A, B>, Exc<C>.
+template <class... T>
+struct Inc {};
+template <class... T>
+struct Exc {};
+
+/// A cached query. Order is order of entry; removing an entity moves the last one into its place.
+/// While locked, entities that start or stop matching are queued and applied in order at the last Unlock,
+/// so an iteration by index visits every entity present at its start exactly once.
+/// The Filter also caches, per position, the storage slot of each included component that has fields
+/// (tags have none), so hot loops reach component data without the sparse index. A cached slot is stale
+/// for an entity whose changes are queued in a locked Filter.
+class Filter {
+public:
+    Filter(World& world, FilterMask mask);
+    Filter(const Filter&) = delete;
+    Filter& operator=(const Filter&) = delete;
+
+    /// Number of entities in the Filter now (frozen while it is locked).
+    std::int32_t GetEntitiesCount() const { return static_cast<std::int32_t>(dense_.size()); }
+    /// Whether the Filter holds no entity.
+    bool IsEmpty() const { return dense_.empty(); }
+    /// The entity at position i. [Limit: 0 <= i < GetEntitiesCount()]
+    Entity GetEntity(std::int32_t i) const;
+    /// Raw entity index at position i, for hot loops that read pools directly.
+    std::int32_t EntityIndexAt(std::int32_t i) const { return dense_[i]; }
+    /// Entity indices in Filter order.
+    const std::vector<std::int32_t>& EntityIndices() const { return dense_; }
+    /// Pool slots of an included, non-tag component type, parallel to EntityIndices().
+    /// Throws std::invalid_argument for any other type.
+    const std::vector<std::int32_t>& Slots(ComponentTypeId type) const;
+    /// The signature this Filter was made for.
+    const FilterMask& Mask() const { return mask_; }
+    /// The World the Filter belongs to.
+    World& GetWorld() const { return *world_; }
+
+    /// Defers membership changes until the matching Unlock. Locks nest.
+    void Lock() { ++lockCount_; }
+    /// Ends one Lock; the last one applies the deferred changes in the order they happened.
+    void Unlock();
+    /// Whether at least one Lock is active.
+    bool IsLocked() const { return lockCount_ > 0; }
+
+    /// Range over the entities present when it was made, with the Filter locked for the range's life:
+    /// `for (Entity e : filter.Each()) ...`.
+    class LockedRange;
+    LockedRange Each();
+
+private:
+    friend class World;
+    struct DelayedOp {
+        bool added;
+        std::int32_t entity;
+    };
+
+    /// Called by the World when a pool of a type in the mask comes into being.
+    void OnPoolCreated(const PoolBase& pool);
+    /// Whether the entity has every included and no excluded type.
+    bool Matches(std::int32_t entity) const;
+    /// Matches, with the excluded type `ignored` treated as absent.
+    bool MatchesWithout(std::int32_t entity, ComponentTypeId ignored) const;
+    /// Called by the World when the entity starts (added) or stops matching.
+    void OnMatchChanged(std::int32_t entity, bool added);
+    void Insert(std::int32_t entity);
+    void Erase(std::int32_t entity);
+
+    World* world_;
+    FilterMask mask_;
+    std::vector<std::int32_t> dense_;   // entity indices in Filter order
+    std::vector<std::int32_t> sparse_;  // entity index -> position + 1; 0 when absent
+    std::vector<const PoolBase*> includePools_;        // parallel to mask_.include; null until created
+    std::vector<const PoolBase*> excludePools_;        // parallel to mask_.exclude; null until created
+    std::vector<ComponentTypeId> cachedTypes_;         // included types with fields
+    std::vector<std::size_t> cachedPools_;             // their positions in includePools_
+    std::vector<std::vector<std::int32_t>> slots_;     // per cached type: pool slot by position
+    std::vector<DelayedOp> delayed_;
+    std::int32_t lockCount_ = 0;
+};
+
+class Filter::LockedRange {
+public:
+    explicit LockedRange(Filter& filter) : filter_(&filter), count_(filter.GetEntitiesCount()) { filter.Lock(); }
+    ~LockedRange() { filter_->Unlock(); }
+    LockedRange(const LockedRange&) = delete;
+    LockedRange& operator=(const LockedRange&) = delete;
+
+    class Iterator {
+    public:
+        Iterator(const Filter* filter, std::int32_t i) : filter_(filter), i_(i) {}
+        Entity operator*() const { return filter_->GetEntity(i_); }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return i_ != other.i_; }
+
+    private:
+        const Filter* filter_;
+        std::int32_t i_;
+    };
+    Iterator begin() const { return {filter_, 0}; }
+    Iterator end() const { return {filter_, count_}; }
+
+private:
+    Filter* filter_;
+    std::int32_t count_;
+};
+
+inline Filter::LockedRange Filter::Each() { return LockedRange(*this); }
+
+}  // namespace sixages

@@ -1,0 +1,109 @@
+#pragma once
+/// System kinds and the fields a SystemGroup binds when it initialises: the World and cached Filters.
+
+#include <vector>
+
+#include "engine/ecs/Filter.h"
+
+namespace sixages {
+
+class World;
+
+/// Any system a SystemGroup can hold.
+class IEcsSystem {
+public:
+    virtual ~IEcsSystem() = default;
+};
+
+/// A system with a one-time init phase.
+class IEcsInitSystem : public virtual IEcsSystem {
+public:
+    /// Called once per listing when the SystemGroup initialises, after binding.
+    virtual void Init() = 0;
+};
+
+/// A system with a run phase.
+class IEcsRunSystem : public virtual IEcsSystem {
+public:
+    /// Called once per listing every time the SystemGroup runs.
+    virtual void Run() = 0;
+};
+
+class EcsBindable;
+
+/// Base of systems that declare bindable fields (EcsWorld, EcsFilter); the SystemGroup fills them in.
+class EcsSystem : public virtual IEcsSystem {
+public:
+    EcsSystem() = default;
+    EcsSystem(const EcsSystem&) = delete;
+    EcsSystem& operator=(const EcsSystem&) = delete;
+
+    /// Binds every declared field to `world` and its Filters. Binding again re-binds.
+    void BindTo(World& world);
+
+private:
+    friend class EcsBindable;
+    std::vector<EcsBindable*> fields_;
+};
+
+/// A field of a system that is bound to a World at initialisation. Registers itself with its owner.
+class EcsBindable {
+public:
+    explicit EcsBindable(EcsSystem* owner) { owner->fields_.push_back(this); }
+    EcsBindable(const EcsBindable&) = delete;
+    EcsBindable& operator=(const EcsBindable&) = delete;
+    virtual void Bind(World& world) = 0;
+
+protected:
+    ~EcsBindable() = default;
+};
+
+/// The World field of a system: `EcsWorld _world{this};`.
+class EcsWorld final : public EcsBindable {
+public:
+    using EcsBindable::EcsBindable;
+    void Bind(World& world) override { world_ = &world; }
+    World& operator*() const { return *world_; }
+    World* operator->() const { return world_; }
+    /// Whether the field has been bound.
+    bool IsBound() const { return world_ != nullptr; }
+
+private:
+    World* world_ = nullptr;
+};
+
+/// A Filter field of a system: `EcsFilter<Inc<A, B>, Exc<C>> _filter{this};`.
+template <class IncList, class ExcList = Exc<>>
+class EcsFilter final : public EcsBindable {
+public:
+    using EcsBindable::EcsBindable;
+    void Bind(World& world) override;
+    Filter& operator*() const { return *filter_; }
+    Filter* operator->() const { return filter_; }
+    /// The T of the entity at position i, through the Filter's cached slot. [Limit: T included]
+    template <class T>
+    T& Get(std::int32_t i) const;
+
+private:
+    Filter* filter_ = nullptr;
+};
+
+}  // namespace sixages
+
+#include "engine/ecs/World.h"
+
+template <class IncList, class ExcList>
+void sixages::EcsFilter<IncList, ExcList>::Bind(World& world) {
+    filter_ = &world.GetFilter<IncList, ExcList>();
+}
+
+template <class IncList, class ExcList>
+template <class T>
+T& sixages::EcsFilter<IncList, ExcList>::Get(std::int32_t i) const {
+    Pool<T>& pool = filter_->GetWorld().template GetPool<T>();
+    if constexpr (Pool<T>::kIsTag) {
+        return pool.ItemAt(0);
+    } else {
+        return pool.ItemAt(filter_->Slots(ComponentTypeOf<T>())[i]);
+    }
+}

@@ -1,0 +1,164 @@
+// Entities are slots with a generation (odd while alive) and the list of their component types in the
+// order they were added, so destruction can remove them last-added first. Each component type knows the
+// Filters that include or exclude it; a change to one component only re-checks those Filters.
+#include "engine/ecs/World.h"
+
+#include <algorithm>
+#include <string>
+
+namespace sixages {
+
+World::World(const WorldConfig& config) {
+    gens_.reserve(config.entities);
+    components_.reserve(config.entities);
+    filters_.reserve(config.filters);
+}
+
+World::~World() = default;
+
+Entity World::NewEntity() {
+    std::int32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::int32_t>(gens_.size());
+        gens_.push_back(0);
+        components_.emplace_back();
+    }
+    ++gens_[index];  // even (free) -> odd (alive)
+    return Entity(this, index, gens_[index]);
+}
+
+Entity World::EntityAt(std::int32_t index) const {
+    const std::uint32_t gen = gens_[index];
+    return (gen & 1u) ? Entity(const_cast<World*>(this), index, gen) : Entity();
+}
+
+Filter& World::GetFilter(FilterMask mask) {
+    if (mask.include.empty()) {
+        throw std::invalid_argument("a filter needs at least one included component type");
+    }
+    mask.Normalize();
+    for (const auto& filter : filters_) {
+        if (filter->Mask() == mask) {
+            return *filter;
+        }
+    }
+    auto& filter = *filters_.emplace_back(std::make_unique<Filter>(*this, std::move(mask)));
+    for (const auto* types : {&filter.Mask().include, &filter.Mask().exclude}) {
+        for (ComponentTypeId type : *types) {
+            if (type < pools_.size() && pools_[type]) filter.OnPoolCreated(*pools_[type]);
+        }
+    }
+    const ComponentTypeId top = std::max(filter.Mask().include.empty() ? 0 : filter.Mask().include.back(),
+                                         filter.Mask().exclude.empty() ? 0 : filter.Mask().exclude.back());
+    if (includeFilters_.size() <= top) {
+        includeFilters_.resize(top + 1);
+        excludeFilters_.resize(top + 1);
+    }
+    for (ComponentTypeId type : filter.Mask().include) {
+        includeFilters_[type].push_back(&filter);
+    }
+    for (ComponentTypeId type : filter.Mask().exclude) {
+        excludeFilters_[type].push_back(&filter);
+    }
+    for (std::int32_t e = 0; e < static_cast<std::int32_t>(gens_.size()); ++e) {
+        if ((gens_[e] & 1u) && !components_[e].empty() && filter.Matches(e)) {
+            filter.Insert(e);
+        }
+    }
+    return filter;
+}
+
+void World::Destroy() {
+    filters_.clear();
+    includeFilters_.clear();
+    excludeFilters_.clear();
+    pools_.clear();
+    components_.clear();
+    gens_.clear();
+    free_.clear();
+    alive_ = false;
+}
+
+void World::DestroyEntity(std::int32_t entity, std::uint32_t generation) {
+    RequireAlive(entity, generation);
+    auto& types = components_[entity];
+    while (types.size() > 1) {
+        RemoveComponent(entity, types.back());
+    }
+    // Removing the last component frees the slot; an entity without components is freed directly.
+    types.empty() ? RecycleEntity(entity) : RemoveComponent(entity, types.back());
+}
+
+void World::AdoptPool(ComponentTypeId type, std::unique_ptr<PoolBase> pool) {
+    if (pools_.size() <= type) {
+        pools_.resize(type + 1);
+    }
+    pools_[type] = std::move(pool);
+    if (type < includeFilters_.size()) {
+        for (const auto* filters : {&includeFilters_[type], &excludeFilters_[type]}) {
+            for (Filter* filter : *filters) {
+                filter->OnPoolCreated(*pools_[type]);
+            }
+        }
+    }
+}
+
+void World::OnAdded(std::int32_t entity, ComponentTypeId type) {
+    components_[entity].push_back(type);
+    if (type >= includeFilters_.size()) {
+        return;
+    }
+    for (Filter* filter : includeFilters_[type]) {
+        if (filter->Matches(entity)) {
+            filter->OnMatchChanged(entity, true);
+        }
+    }
+    for (Filter* filter : excludeFilters_[type]) {
+        if (filter->MatchesWithout(entity, type)) {
+            filter->OnMatchChanged(entity, false);
+        }
+    }
+}
+
+void World::RemoveComponent(std::int32_t entity, ComponentTypeId type) {
+    auto& types = components_[entity];
+    if (!HasType(entity, type)) {
+        if (types.empty()) {
+            RecycleEntity(entity);
+        }
+        return;
+    }
+    if (type < includeFilters_.size()) {
+        for (Filter* filter : includeFilters_[type]) {
+            if (filter->Matches(entity)) {
+                filter->OnMatchChanged(entity, false);
+            }
+        }
+        for (Filter* filter : excludeFilters_[type]) {
+            if (filter->MatchesWithout(entity, type)) {
+                filter->OnMatchChanged(entity, true);
+            }
+        }
+    }
+    pools_[type]->Remove(entity);
+    types.erase(std::find(types.begin(), types.end(), type));
+    if (types.empty()) {
+        RecycleEntity(entity);
+    }
+}
+
+void World::RequireAlive(std::int32_t entity, std::uint32_t generation) const {
+    if (!IsEntityAlive(entity, generation)) {
+        throw std::invalid_argument("entity #" + std::to_string(entity) + " is not alive");
+    }
+}
+
+void World::RecycleEntity(std::int32_t entity) {
+    ++gens_[entity];  // odd (alive) -> even (free): every handle to it goes stale
+    free_.push_back(entity);
+}
+
+}  // namespace sixages
