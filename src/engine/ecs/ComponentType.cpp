@@ -2,13 +2,11 @@
 // readable; demangling happens on demand.
 #include "engine/ecs/ComponentType.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/core/TypeName.h"
 
 namespace sixages {
 namespace {
@@ -38,10 +36,7 @@ std::string ComponentTypeName(ComponentTypeId id) {
     if (id >= types.size()) {
         return "component #" + std::to_string(id);
     }
-    const char* name = types[id].mangledName;
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 ? std::string(readable.get()) : std::string(name);
+    return DemangleTypeName(types[id].mangledName);
 }
 
 }  // namespace sixages
