@@ -1,0 +1,62 @@
+// OpenURL starts the opener with posix_spawnp and an argument vector, so a URL cannot be read as shell
+// syntax. The opener is not waited for: it is reaped by a detached thread so it leaves no zombie.
+#include "engine/app/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace sixages {
+namespace {
+struct State {
+    std::string dataPath = Application::DefaultPersistentDataPath();
+    bool quit = false;
+};
+State& TheState() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+const std::string& Application::PersistentDataPath() { return TheState().dataPath; }
+
+void Application::SetPersistentDataPath(std::string path) { TheState().dataPath = std::move(path); }
+
+std::string Application::DefaultPersistentDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/sixages/files";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share/sixages/files";
+    }
+    return "sixages-data/files";
+}
+
+const std::string& Application::Version() {
+    static const std::string version = SIXAGES_VERSION;
+    return version;
+}
+
+bool Application::OpenURL(std::string_view url) {
+    std::string opener = "xdg-open";
+    std::string argument(url);
+    char* argv[] = {opener.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        return false;
+    }
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+void Application::Quit() { TheState().quit = true; }
+
+bool Application::IsQuitRequested() { return TheState().quit; }
+
+void Application::ResetQuit() { TheState().quit = false; }
+
+}  // namespace sixages

@@ -1,0 +1,33 @@
+#pragma once
+/// Application: process-wide services — persistent-data directory, version, opening URLs, quitting.
+
+#include <string>
+#include <string_view>
+
+namespace sixages {
+
+/// Facts and requests about the running program. Main thread only.
+class Application {
+public:
+    /// Root directory of the game's saved files; set at start-up (see DefaultPersistentDataPath).
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    /// $XDG_DATA_HOME/sixages/files, else $HOME/.local/share/sixages/files, else ./sixages-data/files.
+    static std::string DefaultPersistentDataPath();
+
+    /// The game's version, "major.minor.patch".
+    static const std::string& Version();
+
+    /// Opens `url` with the desktop's opener (xdg-open), passed as one argument, never through a shell.
+    /// Returns whether the opener could be started.
+    static bool OpenURL(std::string_view url);
+
+    /// Asks the frame loop to stop after the current frame.
+    static void Quit();
+    /// Whether Quit has been called.
+    static bool IsQuitRequested();
+    /// Forgets a Quit request (for tests and restarts).
+    static void ResetQuit();
+};
+
+}  // namespace sixages
