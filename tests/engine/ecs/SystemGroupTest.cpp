@@ -51,6 +51,22 @@ private:
     bool grown_ = false;
 };
 
+// Reads components through its Filter's cached slots.
+class SummingSystem final : public EcsSystem, public IEcsRunSystem {
+public:
+    void Run() override {
+        sum = 0;
+        for (std::int32_t i = 0; i < counters_->GetEntitiesCount(); ++i) {
+            counters_.Get<Flash>(i);
+            sum += counters_.Get<Counter>(i).value;
+        }
+    }
+    int sum = 0;
+
+private:
+    EcsFilter<Inc<Counter, Flash>> counters_{this};
+};
+
 class SystemGroupTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
@@ -81,6 +97,19 @@ TEST_F(SystemGroupTest, TakesTheNumberOfRunEntriesWhenTheRunStarts) {
     EXPECT_TRUE(e.Has<Flash>());
     group.Run();
     EXPECT_FALSE(e.Has<Flash>());
+}
+
+TEST_F(SystemGroupTest, FilterFieldReadsComponentsOfEachPosition) {
+    auto summing = std::make_shared<SummingSystem>();
+    group.Add(summing);
+    group.Init();
+    for (int v : {3, 4, 5}) {
+        Entity e = world.NewEntity();
+        e.Get<Counter>().value = v;
+        if (v != 4) e.Get<Flash>();
+    }
+    group.Run();
+    EXPECT_EQ(summing->sum, 8);
 }
 
 TEST_F(SystemGroupTest, OneFrameRemovalFreesEntitiesLeftEmpty) {
