@@ -1,0 +1,103 @@
+#include "engine/json/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TempDirectory.h"
+
+namespace sixages {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class Files : public ::testing::Test {
+protected:
+    fs::path At(const std::string& relative) const { return temp_.Path() / relative; }
+
+    // Names of the entries directly inside `directory`, sorted.
+    static std::vector<std::string> Entries(const fs::path& directory) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDirectory temp_;
+};
+
+TEST_F(Files, AtomicWriteReplacesTheContentAndLeavesNoTemporaryFile) {
+    const fs::path file = At("saves/deep/gameState");
+    WriteTextFileAtomic(file, "a much longer first text");
+    WriteTextFileAtomic(file, "second");
+    EXPECT_EQ(ReadTextFile(file), "second");
+    EXPECT_THAT(Entries(file.parent_path()), ElementsAre("gameState"));
+}
+
+TEST_F(Files, FailedAtomicWriteNamesTheFileAndLeavesNoTemporaryFile) {
+    const fs::path occupied = At("prefs.json");
+    CreateDirectories(occupied / "inside");
+    EXPECT_THAT([&] { WriteTextFileAtomic(occupied, "{}"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(occupied.string())));
+    EXPECT_THAT(Entries(temp_.Path()), ElementsAre("prefs.json"));
+}
+
+TEST_F(Files, PlainWriteDiscardsLongerEarlierContent) {
+    const fs::path file = At("new/gameState.new");
+    WriteTextFile(file, "left over from an interrupted, longer write");
+    WriteTextFile(file, "{}");
+    EXPECT_EQ(ReadTextFile(file), "{}");
+}
+
+TEST_F(Files, ReadGivesBackEveryByteWritten) {
+    const std::string bytes = std::string("line\r\nnul\0after é\n", 19) + std::string(100000, 'x');
+    WriteTextFile(At("bytes"), bytes);
+    EXPECT_EQ(ReadTextFile(At("bytes")), bytes);
+}
+
+TEST_F(Files, ReadOfAMissingFileNamesIt) {
+    EXPECT_THAT([&] { ReadTextFile(At("missing")); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(At("missing").string())));
+}
+
+TEST_F(Files, MoveReplacesTheTargetAndDeleteAcceptsAnAbsentFile) {
+    WriteTextFile(At("main"), "old");
+    WriteTextFile(At("main.new"), "new");
+    MoveFile(At("main.new"), At("main"));
+    EXPECT_EQ(ReadTextFile(At("main")), "new");
+    EXPECT_FALSE(FileExists(At("main.new")));
+
+    DeleteFile(At("main"));
+    EXPECT_FALSE(FileExists(At("main")));
+    EXPECT_NO_THROW(DeleteFile(At("main")));
+    SyncDirectory(temp_.Path());
+}
+
+TEST_F(Files, FailedMoveNamesBothFiles) {
+    EXPECT_THAT([&] { MoveFile(At("absent"), At("target")); },
+                ThrowsMessage<std::runtime_error>(
+                    ::testing::AllOf(HasSubstr(At("absent").string()), HasSubstr(At("target").string()))));
+}
+
+TEST_F(Files, ExistsOnlyForRegularFiles) {
+    CreateDirectories(At("a/b"));
+    CreateDirectories(At("a/b"));
+    WriteTextFile(At("a/b/c"), "");
+    EXPECT_TRUE(FileExists(At("a/b/c")));
+    EXPECT_FALSE(FileExists(At("a/b")));
+    EXPECT_FALSE(FileExists(At("a/b/d")));
+    EXPECT_THROW(CreateDirectories(At("a/b/c/d")), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace sixages
