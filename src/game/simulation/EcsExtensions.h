@@ -1,8 +1,12 @@
 #pragma once
 /// Game-wide SystemGroup declarations.
 
+#include "engine/ecs/Entity.h"
+#include "game/simulation/EGameStage.h"
+
 namespace sixages {
 class SystemGroup;
+class World;
 }
 
 namespace sixages::game {
@@ -12,6 +16,11 @@ struct EcsExtensions {
     /// Appends the removal steps of the four one-frame components, in this order: TimerTickEventComponent,
     /// PointerUpComponent, PointerDragComponent, PointerDownComponent.
     static void DeclareOneFrameEvents(SystemGroup& systems);
+    /// The stage entity: the first entity of the World's GameStageComponent Filter (created if needed).
+    /// [Limit: the stage entity exists]
+    static Entity GetGameStage(World& world);
+    /// Requests a stage change: get-or-add ChangeStageComponent on the stage entity with `value`.
+    static void SetStage(World& world, EGameStage value);
 };
 
 }  // namespace sixages::game
