@@ -1,8 +1,10 @@
 #include "engine/app/EngineHandlers.h"
 
 #include "engine/app/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/rx/FrameScheduler.h"
 #include "engine/rx/MainThreadDispatcher.h"
+#include "engine/tween/TweenManager.h"
 
 namespace sixages {
 
@@ -11,6 +13,7 @@ namespace sixages {
 void AddEngineHandlers(FrameLoop& loop) {
     loop.AddHandler(FramePhase::Update, [] { FrameScheduler::Main().Tick(); }, 0);
     loop.AddHandler(FramePhase::Update, [] { MainThreadDispatcher::Main().Drain(); }, 10);
+    loop.AddHandler(FramePhase::Tweens, [] { TweenManager::Update(Time::DeltaTime()); });
 }
 
 }  // namespace sixages
