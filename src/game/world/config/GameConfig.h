@@ -1,0 +1,104 @@
+#pragma once
+/// GameConfig: the player, environment and UI numbers of the game, with the values a new asset starts with.
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "game/world/config/ConfigEnums.h"
+
+namespace sixages::game {
+
+/// The look the camera's post-processing volume gives one level; the defaults change nothing.
+struct PostProfile {
+    /// Colour multiplied into the image; white leaves it as it is.
+    Color tint = Color::White();
+    /// Added saturation; 0 unchanged, -1 grey. [Limit: -1..1]
+    float saturation = 0.0f;
+    /// Added contrast; 0 unchanged. [Limit: -1..1]
+    float contrast = 0.0f;
+    /// Darkening towards the screen corners; 0 none. [Limit: 0..1]
+    float vignette = 0.0f;
+    /// Colour of the distance fog.
+    Color fogColor = Color::Gray();
+    /// Exponential fog density; 0 no fog. [Units: 1/world unit] [Limit: >= 0]
+    float fogDensity = 0.0f;
+
+    friend bool operator==(const PostProfile&, const PostProfile&) = default;
+};
+
+/// The player's numbers.
+struct PlayerConfig {
+    /// Walking speed. [Units: world units per second]
+    float movingSpeed = 2.0f;
+    /// Start height of the player; no game code reads it. [Units: world]
+    float startPlayerPositionY = 0.9f;
+    /// Camera position relative to the player after the intro. [Units: world]
+    Vector3 cameraStartPosition{0.0f, 6.0f, -3.0f};
+    /// Camera rotation at the end of the intro. [Units: Euler degrees]
+    Vector3 cameraStartRotation{50.0f, 0.0f, 0.0f};
+
+    friend bool operator==(const PlayerConfig&, const PlayerConfig&) = default;
+};
+
+/// How many objects a new tile gets and how each level looks; every array is indexed by level.
+struct EnvironmentConfig {
+    /// Lower bound (inclusive) of the pickables drawn for a new tile. [Limit: >= 0]
+    std::vector<int> minPickablePerTile = std::vector<int>(kLevelCount, 0);
+    /// Upper bound (exclusive) of that draw; ten times it is the pickable pool. [Limit: >= min]
+    std::vector<int> maxPickablePerTile = std::vector<int>(kLevelCount, 0);
+    /// Lower bound (inclusive) of the enemies drawn for a new tile. [Limit: >= 0]
+    std::vector<int> minEnemyPerTile = std::vector<int>(kLevelCount, 0);
+    /// Upper bound (exclusive) of that draw; ten times it is the enemy pool. [Limit: >= min]
+    std::vector<int> maxEnemyPerTile = std::vector<int>(kLevelCount, 0);
+    /// Lower bound (inclusive) of the grass tufts drawn for a new tile. [Limit: >= 0]
+    std::vector<int> minGrassPerTile = std::vector<int>(kLevelCount, 0);
+    /// Upper bound (exclusive) of that draw; ten times it is the grass pool. [Limit: >= min]
+    std::vector<int> maxGrassPerTile = std::vector<int>(kLevelCount, 0);
+    /// The post-processing profile of each level; neutral by default.
+    std::vector<PostProfile> post = std::vector<PostProfile>(kLevelCount);
+
+    friend bool operator==(const EnvironmentConfig&, const EnvironmentConfig&) = default;
+};
+
+/// The numbers of the touch controls and of the level quests.
+struct UIConfig {
+    /// Distance of the joystick knob from the touch-down point. [Units: screen pixels]
+    float stickDeviation = 20.0f;
+    /// Resources each level's quest asks for, by level.
+    std::vector<int> maxResource{10, 15, 20, 25, 30, 50};
+    /// Knocked-out enemies each level's quest asks for, by level.
+    std::vector<int> maxKilledEnemies{5, 7, 10, 15, 20, 50};
+
+    friend bool operator==(const UIConfig&, const UIConfig&) = default;
+};
+
+/// The player, environment and UI numbers; each accessor returns the same record on every call.
+class IGameConfig {
+public:
+    virtual ~IGameConfig() = default;
+
+    /// The player's numbers.
+    virtual const PlayerConfig& GetPlayerConfig() const = 0;
+    /// The per-level tile contents and looks.
+    virtual const EnvironmentConfig& GetEnvironmentConfig() const = 0;
+    /// The touch-control and quest numbers.
+    virtual const UIConfig& GetUIConfig() const = 0;
+};
+
+/// The asset behind IGameConfig; read-only once loaded.
+class GameConfig final : public IGameConfig {
+public:
+    /// The player's numbers.
+    PlayerConfig playerConfig;
+    /// The per-level tile contents and looks.
+    EnvironmentConfig environmentConfig;
+    /// The touch-control and quest numbers.
+    UIConfig uiConfig;
+
+    const PlayerConfig& GetPlayerConfig() const override { return playerConfig; }
+    const EnvironmentConfig& GetEnvironmentConfig() const override { return environmentConfig; }
+    const UIConfig& GetUIConfig() const override { return uiConfig; }
+};
+
+}  // namespace sixages::game

@@ -1,0 +1,120 @@
+// Every field of the game config may be left out and keeps the value a new asset starts with, so an asset
+// only states what it changes. Misspelt fields are refused rather than ignored, since they would otherwise
+// fall back to a default without a word.
+//
+// The per-tile counts are bounds of a draw whose upper end is exclusive, and a level's pools hold ten times
+// the upper bound. A minimum above its maximum would make every tile take the minimum and could empty a
+// pool, so it is refused here instead of failing in the middle of play.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/world/config/ConfigLoaders.h"
+#include "game/world/config/ConfigNode.h"
+#include "game/world/config/GameConfig.h"
+
+namespace sixages::game {
+namespace {
+
+PlayerConfig ReadPlayer(const ConfigNode& node) {
+    node.AllowOnly({"movingSpeed", "startPlayerPositionY", "cameraStartPosition", "cameraStartRotation"});
+    PlayerConfig config;
+    node.Optional("movingSpeed", config.movingSpeed);
+    node.Optional("startPlayerPositionY", config.startPlayerPositionY);
+    node.Optional("cameraStartPosition", config.cameraStartPosition);
+    node.Optional("cameraStartRotation", config.cameraStartRotation);
+    return config;
+}
+
+PostProfile ReadPost(const ConfigNode& node) {
+    node.AllowOnly({"tint", "saturation", "contrast", "vignette", "fogColor", "fogDensity"});
+    PostProfile profile;
+    node.Optional("tint", profile.tint);
+    node.Optional("saturation", profile.saturation);
+    node.Optional("contrast", profile.contrast);
+    node.Optional("vignette", profile.vignette);
+    node.Optional("fogColor", profile.fogColor);
+    node.Optional("fogDensity", profile.fogDensity);
+    return profile;
+}
+
+int ReadCount(const ConfigNode& node) {
+    const int count = node.As<int>();
+    if (count < 0) {
+        node.Fail("must not be negative");
+    }
+    return count;
+}
+
+void OptionalCounts(const ConfigNode& node, std::string_view name, std::vector<int>& field) {
+    if (const auto list = node.Find(name)) {
+        field = list->EachLevel(ReadCount);
+    }
+}
+
+struct CountBounds {
+    std::string_view minName;
+    std::vector<int>* min;
+    std::string_view maxName;
+    std::vector<int>* max;
+};
+
+void ReadBounds(const ConfigNode& node, const CountBounds& bounds) {
+    OptionalCounts(node, bounds.minName, *bounds.min);
+    OptionalCounts(node, bounds.maxName, *bounds.max);
+    for (std::size_t level = 0; level < bounds.min->size() && level < bounds.max->size(); ++level) {
+        const int min = (*bounds.min)[level];
+        const int max = (*bounds.max)[level];
+        if (min > max) {
+            const std::string at = "[" + std::to_string(level) + "] = ";
+            node.Fail(std::string(bounds.minName) + at + std::to_string(min) + " is above " +
+                      std::string(bounds.maxName) + at + std::to_string(max));
+        }
+    }
+}
+
+EnvironmentConfig ReadEnvironment(const ConfigNode& node) {
+    node.AllowOnly({"minPickablePerTile", "maxPickablePerTile", "minEnemyPerTile", "maxEnemyPerTile",
+                    "minGrassPerTile", "maxGrassPerTile", "post"});
+    EnvironmentConfig config;
+    ReadBounds(node, {"minPickablePerTile", &config.minPickablePerTile, "maxPickablePerTile",
+                      &config.maxPickablePerTile});
+    ReadBounds(node,
+               {"minEnemyPerTile", &config.minEnemyPerTile, "maxEnemyPerTile", &config.maxEnemyPerTile});
+    ReadBounds(node,
+               {"minGrassPerTile", &config.minGrassPerTile, "maxGrassPerTile", &config.maxGrassPerTile});
+    if (const auto post = node.Find("post")) {
+        config.post = post->EachLevel(ReadPost);
+    }
+    return config;
+}
+
+UIConfig ReadUI(const ConfigNode& node) {
+    node.AllowOnly({"stickDeviation", "maxResource", "maxKilledEnemies"});
+    UIConfig config;
+    node.Optional("stickDeviation", config.stickDeviation);
+    OptionalCounts(node, "maxResource", config.maxResource);
+    OptionalCounts(node, "maxKilledEnemies", config.maxKilledEnemies);
+    return config;
+}
+
+}  // namespace
+
+GameConfig LoadGameConfig(const std::filesystem::path& assetsRoot) {
+    const ConfigFile file(assetsRoot, "config/GameConfig.json");
+    const ConfigNode root = file.Root();
+    root.AllowOnly({"playerConfig", "environmentConfig", "uiConfig"});
+    GameConfig config;
+    if (const auto player = root.Find("playerConfig")) {
+        config.playerConfig = ReadPlayer(*player);
+    }
+    if (const auto environment = root.Find("environmentConfig")) {
+        config.environmentConfig = ReadEnvironment(*environment);
+    }
+    if (const auto ui = root.Find("uiConfig")) {
+        config.uiConfig = ReadUI(*ui);
+    }
+    return config;
+}
+
+}  // namespace sixages::game
