@@ -4,16 +4,21 @@
 #include "engine/core/Time.h"
 #include "engine/rx/FrameScheduler.h"
 #include "engine/rx/MainThreadDispatcher.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 
 namespace sixages {
 
-// Orders within the update phase: behaviours (-200) and container tickables (-100) come first when their
-// modules register; background completion checks come last (+100).
+// Orders within the update phase: behaviours (-200), container tickables (-100), rx (0), the dispatcher
+// (10); background completion checks come last (+100).
 void AddEngineHandlers(FrameLoop& loop) {
+    loop.AddHandler(FramePhase::Update, [] { Scene::RunUpdate(); }, -200);
     loop.AddHandler(FramePhase::Update, [] { FrameScheduler::Main().Tick(); }, 0);
     loop.AddHandler(FramePhase::Update, [] { MainThreadDispatcher::Main().Drain(); }, 10);
     loop.AddHandler(FramePhase::Tweens, [] { TweenManager::Update(Time::DeltaTime()); });
+    loop.AddHandler(FramePhase::LateUpdate, [] { Scene::RunLateUpdate(); });
+    loop.AddHandler(FramePhase::EndOfFrame, [] { ProcessDestroyed(); });
 }
 
 }  // namespace sixages

@@ -5,8 +5,9 @@ namespace sixages {
 
 class FrameLoop;
 
-/// Adds the rx timers and per-frame streams, then the main-thread dispatcher, to the update phase, and the
-/// tween player (by scaled frame time) to the tween phase.
+/// Adds the engine's per-frame work: behaviours' Update, the rx timers and per-frame streams and the
+/// main-thread dispatcher (update phase), the tween player by scaled frame time (tween phase), behaviours'
+/// LateUpdate (late update) and the end-of-frame destruction of scene objects.
 void AddEngineHandlers(FrameLoop& loop);
 
 }  // namespace sixages
