@@ -6,14 +6,18 @@
 #include "engine/rx/MainThreadDispatcher.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 
 namespace sixages {
 
-// Orders within the update phase: behaviours (-200), container tickables (-100), rx (0), the dispatcher
-// (10); background completion checks come last (+100).
+// Orders within the update phase: scene loading (-300), behaviours (-200), container tickables (-100),
+// rx (0), the dispatcher (10); background completion checks come last (+100).
 void AddEngineHandlers(FrameLoop& loop) {
+    loop.AddHandler(FramePhase::Update, [] { SceneManager::Main().Update(); }, -300);
     loop.AddHandler(FramePhase::Update, [] { Scene::RunUpdate(); }, -200);
+    loop.AddHandler(FramePhase::Update, [] { SceneContext::TickAll(); }, -100);
     loop.AddHandler(FramePhase::Update, [] { FrameScheduler::Main().Tick(); }, 0);
     loop.AddHandler(FramePhase::Update, [] { MainThreadDispatcher::Main().Drain(); }, 10);
     loop.AddHandler(FramePhase::Tweens, [] { TweenManager::Update(Time::DeltaTime()); });

@@ -1,0 +1,89 @@
+#pragma once
+/// ComponentRegistry: the component types templates may name, with the fields each one reads.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/FieldCodec.h"
+
+namespace sixages {
+
+/// Sets one field of a component of an instance.
+using FieldSetter = std::function<void(Component&, const IObjectLookup&)>;
+/// Reads a field's JSON value at load time and returns how to set it on each instance.
+using FieldReader = std::function<FieldSetter(const nlohmann::json&, const TemplateSite&, TemplateLoadState&)>;
+
+/// A component type templates can name.
+struct ComponentType {
+    std::string name;
+    /// Adds a new component of this type to an object.
+    std::function<Component&(SceneObject&)> add;
+    /// Its fields by template name.
+    std::map<std::string, FieldReader, std::less<>> fields;
+};
+
+template <class T>
+class ComponentTypeBuilder;
+
+/// Component types by name. Modules register their types at start-up; templates are read against it.
+class ComponentRegistry {
+public:
+    /// The registry templates are read against.
+    static ComponentRegistry& Main();
+
+    /// Registers T under `name` (again: replaces it) and returns a builder to declare its fields.
+    template <class T>
+    ComponentTypeBuilder<T> Register(std::string name);
+    /// The type called `name`; null if none.
+    const ComponentType* Find(std::string_view name) const;
+
+private:
+    std::map<std::string, ComponentType, std::less<>> types_;
+};
+
+/// Declares the fields of a registered component type, by member or by setter.
+template <class T>
+class ComponentTypeBuilder {
+public:
+    explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
+
+    /// A field stored in a public member.
+    template <class V>
+    ComponentTypeBuilder& Field(std::string name, V T::*member) {
+        type_.fields[std::move(name)] = [member](const nlohmann::json& j, const TemplateSite& site,
+                                                 TemplateLoadState& state) -> FieldSetter {
+            return [member, value = FieldCodec<V>::Read(j, site, state)](Component& c, const IObjectLookup& lookup) {
+                static_cast<T&>(c).*member = value(lookup);
+            };
+        };
+        return *this;
+    }
+
+    /// A field set through a setter method.
+    template <class V>
+    ComponentTypeBuilder& Field(std::string name, void (T::*setter)(V)) {
+        using Value = std::remove_cvref_t<V>;
+        type_.fields[std::move(name)] = [setter](const nlohmann::json& j, const TemplateSite& site,
+                                                 TemplateLoadState& state) -> FieldSetter {
+            return [setter, value = FieldCodec<Value>::Read(j, site, state)](Component& c, const IObjectLookup& lookup) {
+                (static_cast<T&>(c).*setter)(value(lookup));
+            };
+        };
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+template <class T>
+ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
+    ComponentType& type = types_[name];
+    type = ComponentType{name, [](SceneObject& object) -> Component& { return object.AddComponent<T>(); }, {}};
+    return ComponentTypeBuilder<T>(type);
+}
+
+}  // namespace sixages

@@ -1,0 +1,198 @@
+#pragma once
+/// FieldCodec: turns the JSON value of a template field into the C++ value a component field takes.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateError.h"
+#include "engine/scene/Transform.h"
+
+namespace sixages {
+
+/// A file under the assets root, by its path relative to it ("anim/Player.json"); checked at load.
+struct AssetPath {
+    std::string path;
+    bool operator==(const AssetPath&) const = default;
+};
+
+/// Finds the objects of one instance by their path below its root ("" is the root, "a/b" a descendant).
+class IObjectLookup {
+public:
+    virtual ~IObjectLookup() = default;
+    /// The object at `path`; null if the instance has none.
+    virtual SceneObject* FindObject(const std::string& path) const = 0;
+};
+
+/// What a template needs to know while it loads: its assets root and the object paths it must contain.
+struct TemplateLoadState {
+    std::string assetsRoot;
+    /// Object references to check once the whole template is read: path, and where it was written.
+    std::vector<std::pair<std::string, TemplateSite>> objectRefs;
+};
+
+/// Names of an enumeration's values for templates; specialise Values() for each enum used in fields.
+template <class E>
+struct EnumNames {
+    static const std::map<std::string, E>& Values();
+};
+
+/// A decoded field value, resolved against an instance when it is applied (object references need one).
+template <class V>
+using Decoded = std::function<V(const IObjectLookup&)>;
+
+template <class V>
+struct FieldCodec;
+
+namespace detail {
+[[noreturn]] void FailType(const TemplateSite& site, const char* expected);
+float ReadNumber(const nlohmann::json& j, const TemplateSite& site);
+std::vector<float> ReadNumbers(const nlohmann::json& j, const TemplateSite& site, std::size_t min, std::size_t max);
+void CheckAssetExists(const std::string& assetsRoot, const std::string& path, const TemplateSite& site);
+
+template <class V>
+Decoded<V> Constant(V value) {
+    return [value = std::move(value)](const IObjectLookup&) { return value; };
+}
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+    static Decoded<bool> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        if (!j.is_boolean()) detail::FailType(site, "true or false");
+        return detail::Constant(j.get<bool>());
+    }
+};
+
+template <>
+struct FieldCodec<int> {
+    static Decoded<int> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        if (!j.is_number_integer()) detail::FailType(site, "a whole number");
+        return detail::Constant(j.get<int>());
+    }
+};
+
+template <>
+struct FieldCodec<float> {
+    static Decoded<float> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        return detail::Constant(detail::ReadNumber(j, site));
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static Decoded<std::string> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        if (!j.is_string()) detail::FailType(site, "a string");
+        return detail::Constant(j.get<std::string>());
+    }
+};
+
+template <>
+struct FieldCodec<Vector2> {
+    static Decoded<Vector2> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        const auto v = detail::ReadNumbers(j, site, 2, 2);
+        return detail::Constant(Vector2{v[0], v[1]});
+    }
+};
+
+template <>
+struct FieldCodec<Vector3> {
+    static Decoded<Vector3> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        const auto v = detail::ReadNumbers(j, site, 3, 3);
+        return detail::Constant(Vector3{v[0], v[1], v[2]});
+    }
+};
+
+/// Rotations are written as Euler angles in degrees, [x, y, z].
+template <>
+struct FieldCodec<Quaternion> {
+    static Decoded<Quaternion> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        const auto v = detail::ReadNumbers(j, site, 3, 3);
+        return detail::Constant(Quaternion::Euler(v[0], v[1], v[2]));
+    }
+};
+
+/// Colours are [r, g, b] or [r, g, b, a], each 0..1.
+template <>
+struct FieldCodec<Color> {
+    static Decoded<Color> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        const auto v = detail::ReadNumbers(j, site, 3, 4);
+        return detail::Constant(Color{v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f});
+    }
+};
+
+template <>
+struct FieldCodec<AssetPath> {
+    static Decoded<AssetPath> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState& state) {
+        if (!j.is_string()) detail::FailType(site, "an asset path");
+        detail::CheckAssetExists(state.assetsRoot, j.get<std::string>(), site);
+        return detail::Constant(AssetPath{j.get<std::string>()});
+    }
+};
+
+/// Enumerations are written by value name (see EnumNames) or as their number.
+template <class E>
+    requires std::is_enum_v<E>
+struct FieldCodec<E> {
+    static Decoded<E> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        if (j.is_number_integer()) {
+            return detail::Constant(static_cast<E>(j.get<int>()));
+        }
+        if (!j.is_string()) detail::FailType(site, "a value name");
+        const auto& names = EnumNames<E>::Values();
+        const auto it = names.find(j.get<std::string>());
+        if (it == names.end()) site.Fail("unknown value \"" + j.get<std::string>() + "\"");
+        return detail::Constant(it->second);
+    }
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+    static Decoded<std::vector<V>> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState& state) {
+        if (!j.is_array()) detail::FailType(site, "a list");
+        std::vector<Decoded<V>> items;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            items.push_back(FieldCodec<V>::Read(j[i], site / i, state));
+        }
+        return [items = std::move(items)](const IObjectLookup& lookup) {
+            std::vector<V> values;
+            values.reserve(items.size());
+            for (const auto& item : items) values.push_back(item(lookup));
+            return values;
+        };
+    }
+};
+
+/// References to objects of the same template are written as their path below the template's root
+/// ("" for the root itself); a Ref to a component type takes the first such component on that object.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static Decoded<Ref<T>> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState& state) {
+        if (!j.is_string()) detail::FailType(site, "the path of an object in this template");
+        const std::string path = j.get<std::string>();
+        state.objectRefs.emplace_back(path, site);
+        return [path](const IObjectLookup& lookup) -> Ref<T> {
+            SceneObject* object = lookup.FindObject(path);
+            if (object == nullptr) return {};
+            if constexpr (std::is_same_v<T, SceneObject>) {
+                return Ref<T>(object);
+            } else if constexpr (std::is_same_v<T, Transform>) {
+                return Ref<T>(&object->GetTransform());
+            } else {
+                return Ref<T>(object->GetComponent<T>());
+            }
+        };
+    }
+};
+
+}  // namespace sixages

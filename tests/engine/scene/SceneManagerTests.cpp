@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TemplateFixtures.h"
+#include "engine/di/Context.h"
+#include "engine/di/Installer.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
+
+namespace sixages {
+namespace {
+
+class WorkshopInstaller final : public IInstaller {
+public:
+    void InstallBindings(Container& container) override {
+        container.Bind<Greeter>().FromInstance(std::make_shared<Greeter>(Greeter{"from the workshop"}));
+    }
+};
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Probe::Register();
+        SceneContext::RegisterType();
+        InstallerRegistry::Register("WorkshopInstaller", [] { return std::make_shared<WorkshopInstaller>(); });
+    }
+    void SetUp() override { PrefabLibrary::SetMainAssetsRoot(SIXAGES_TEST_ASSETS); }
+    void TearDown() override {
+        manager.UnloadAll();
+        ProjectContext::Reset();
+    }
+    SceneManager manager;
+};
+
+TEST_F(SceneManagerTest, LoadMakesOneRootPerFrameWithProgressThenCompletesOnce) {
+    auto load = manager.LoadSceneAsync("Workshop");
+    int completions = 0;
+    load->OnCompleted([&] { ++completions; });
+    Scene* scene = manager.GetSceneByName("Workshop");
+    ASSERT_NE(scene, nullptr) << "listed, empty, from the start";
+    std::vector<float> progress{load->Progress()};
+    while (!load->IsDone()) {
+        manager.Update();
+        progress.push_back(load->Progress());
+    }
+    EXPECT_EQ(progress.size(), 4u);
+    EXPECT_FLOAT_EQ(progress[1], 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(progress[2], 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(progress[3], 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(scene->RootCount(), 3);
+    EXPECT_EQ(scene->GetRoot(2).Name(), "second");
+    EXPECT_EQ(manager.GetActiveScene(), scene);
+    manager.Update();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SceneManagerTest, SceneContextIsFoundByNameAndRunsItsInstallersInjectingTheScene) {
+    auto load = manager.LoadSceneAsync("Workshop");
+    while (!load->IsDone()) manager.Update();
+    const auto contexts = SceneContext::FindAll();
+    ASSERT_EQ(contexts.size(), 1u);
+    EXPECT_EQ(contexts[0]->GetSceneObject().Name(), "[WORKSHOP CONTEXT]");
+    contexts[0]->Run();
+    EXPECT_EQ(contexts[0]->GetContext().Parent(), &ProjectContext::Get());
+    Probe* probe = manager.GetSceneByName("Workshop")->GetRoot(1).GetComponent<Probe>();
+    EXPECT_EQ(probe->GetSceneObject().Name(), "first");
+    auto greeter = contexts[0]->GetContext().GetContainer().Resolve<Greeter>();
+    EXPECT_EQ(greeter->greeting, "from the workshop");
+}
+
+TEST_F(SceneManagerTest, UnloadDestroysTheSceneAndPassesActiveOnThenAssetsCanBeReleased) {
+    auto workshop = manager.LoadSceneAsync("Workshop");
+    auto empty = manager.LoadSceneAsync("Empty");
+    while (!workshop->IsDone() || !empty->IsDone()) manager.Update();
+    Ref<SceneObject> first(manager.GetSceneByName("Workshop")->GetRoot(1));
+    EXPECT_GE(PrefabLibrary::Main().LoadedCount(), 2u);
+
+    auto unload = manager.UnloadSceneAsync("Workshop");
+    EXPECT_TRUE(first) << "gone only when the unload runs";
+    manager.Update();
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_FALSE(first);
+    EXPECT_EQ(manager.GetSceneByName("Workshop"), nullptr);
+    EXPECT_EQ(manager.GetActiveScene(), manager.GetSceneByName("Empty"));
+
+    auto release = manager.UnloadUnusedAssetsAsync();
+    manager.Update();
+    EXPECT_TRUE(release->IsDone());
+    EXPECT_EQ(PrefabLibrary::Main().LoadedCount(), 0u);
+}
+
+TEST_F(SceneManagerTest, UnknownSceneIsAnErrorNamingIt) {
+    EXPECT_THROW(
+        {
+            try {
+                manager.LoadSceneAsync("Atlantis");
+            } catch (const std::invalid_argument& e) {
+                EXPECT_NE(std::string(e.what()).find("Scene \"Atlantis\" is not in the build"), std::string::npos);
+                throw;
+            }
+        },
+        std::invalid_argument);
+    EXPECT_THROW(manager.UnloadSceneAsync("Atlantis"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace sixages
