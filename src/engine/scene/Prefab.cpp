@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <stdexcept>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -225,6 +226,9 @@ const std::string& Prefab::Name() const {
 }
 
 SceneObject& Prefab::Instantiate(const InstantiateParams& params) const {
+    if (params.parent == nullptr && params.scene == nullptr) {
+        throw std::invalid_argument("Instantiating \"" + Name() + "\" needs a parent or a scene");
+    }
     const std::string name = NodeName(*root_);
     SceneObject& root = params.parent != nullptr ? params.parent->GetSceneObject().CreateChild(name)
                                                  : params.scene->CreateObject(name);

@@ -5,6 +5,7 @@
 #include "game/simulation/components/InputComponents.h"
 #include "game/simulation/components/TimerTickEventComponent.h"
 #include "game/simulation/components/TriggerComponents.h"
+#include "game/simulation/components/UIdComponent.h"
 
 namespace sixages::game {
 
@@ -21,6 +22,17 @@ Entity EcsExtensions::GetGameStage(World& world) {
 
 void EcsExtensions::SetStage(World& world, EGameStage value) {
     GetGameStage(world).Get<ChangeStageComponent>().Value = value;
+}
+
+Entity EcsExtensions::GetEntityWithUid(World& world, Uid uid) {
+    Filter& filter = world.GetFilter<Inc<UIdComponent>>();
+    for (std::int32_t i = 0; i < filter.GetEntitiesCount(); ++i) {
+        const Entity entity = filter.GetEntity(i);
+        if (entity.Get<UIdComponent>().Value == uid) {
+            return entity;
+        }
+    }
+    return Entity();
 }
 
 }  // namespace sixages::game

@@ -3,6 +3,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "game/simulation/EGameStage.h"
+#include "game/simulation/Uid.h"
 
 namespace sixages {
 class SystemGroup;
@@ -21,6 +22,8 @@ struct EcsExtensions {
     static Entity GetGameStage(World& world);
     /// Requests a stage change: get-or-add ChangeStageComponent on the stage entity with `value`.
     static void SetStage(World& world, EGameStage value);
+    /// The first entity, in the order of the World's UIdComponent Filter, with this uid; the null entity if none.
+    static Entity GetEntityWithUid(World& world, Uid uid);
 };
 
 }  // namespace sixages::game

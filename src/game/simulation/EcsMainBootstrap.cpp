@@ -26,6 +26,9 @@ void EcsMainBootstrap::Initialize() {
 void EcsMainBootstrap::Tick() { _initUpdateSystems->Run(); }
 
 void EcsMainBootstrap::Dispose() {
+    if (!_initUpdateSystems) {
+        return;
+    }
     _initUpdateSystems->Destroy();
     _initUpdateSystems.reset();
     _world->Destroy();

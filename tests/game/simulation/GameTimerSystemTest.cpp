@@ -37,7 +37,7 @@ protected:
         return ticks;
     }
     std::shared_ptr<World> world = std::make_shared<World>();
-    std::shared_ptr<GameTimerSystem> timerSystem = std::make_shared<GameTimerSystem>();
+    std::shared_ptr<GameTimerSystem> timerSystem = std::make_shared<GameTimerSystem>(nullptr);
     EcsMainBootstrap bootstrap{world, {timerSystem}, {timerSystem}};
 };
 
@@ -58,7 +58,7 @@ TEST_F(GameTimerSystemTest, MultiplierScalesTheClockAndZeroOrAbsentCountsAsOne) 
     for (const Case c : {Case{3, 6}, Case{0, 2}, Case{-1, 2}}) {
         Time::Reset();
         auto w = std::make_shared<World>();
-        auto system = std::make_shared<GameTimerSystem>();
+        auto system = std::make_shared<GameTimerSystem>(nullptr);
         EcsMainBootstrap b{w, {system}, {system}};
         w->NewEntity().Get<GameStageComponent>().Value = EGameStage::Play;
         Entity timer = w->NewEntity();
@@ -77,7 +77,7 @@ TEST_F(GameTimerSystemTest, AnyStageOtherThanPlayStopsTheClock) {
     for (EGameStage other : {EGameStage::Pause, EGameStage::DayEnd, EGameStage::Stop}) {
         Time::Reset();
         auto w = std::make_shared<World>();
-        auto system = std::make_shared<GameTimerSystem>();
+        auto system = std::make_shared<GameTimerSystem>(nullptr);
         EcsMainBootstrap b{w, {system}, {system}};
         w->NewEntity().Get<GameStageComponent>().Value = EGameStage::Play;
         w->NewEntity().Get<GameStageComponent>().Value = other;

@@ -1,0 +1,49 @@
+#include "game/simulation/EcsInstaller.h"
+
+#include "engine/di/Container.h"
+#include "engine/ecs/World.h"
+#include "game/simulation/EcsMainBootstrap.h"
+#include "game/simulation/Pause.h"
+#include "game/simulation/SpawnService.h"
+#include "game/simulation/systems/EntitySystems.h"
+#include "game/simulation/systems/GameInitializeSystem.h"
+#include "game/simulation/systems/GameTimerSystem.h"
+#include "game/simulation/systems/StageSystems.h"
+#include "game/world/config/CommonParamsBase.h"
+#include "game/world/config/FabricBase.h"
+#include "game/world/config/FxBase.h"
+#include "game/world/config/GameConfig.h"
+#include "game/world/config/PrefabsBase.h"
+
+namespace sixages::game {
+namespace {
+
+template <class System>
+void BindUpdateSystem(Container& container) {
+    container.BindInterfacesAndSelf<System, IEcsUpdateSystem>().AsSingle();
+}
+
+}  // namespace
+
+void EcsInstaller::InstallBindings(Container& container) {
+    container.BindInterfacesAndSelf<World>().AsSingle().NonLazy();
+    // The bootstrap's init list is [GameInitializeSystem, GameTimerSystem]; its update list is every
+    // update system below in this order, GameTimerSystem included.
+    BindUpdateSystem<IsAvailableSetViewSystem>(container);
+    container.BindInterfacesAndSelf<GameInitializeSystem, IEcsInitSystem>().AsSingle();
+    BindUpdateSystem<InstantiateSystem>(container);
+    container.BindInterfacesAndSelf<GameTimerSystem, IEcsInitSystem, IEcsUpdateSystem>().AsSingle();
+    BindUpdateSystem<GamePauseSystem>(container);
+    BindUpdateSystem<MoveAvailableSystem>(container);
+    BindUpdateSystem<ChangeGameStateSystem>(container);
+    BindUpdateSystem<GameStageSystem>(container);
+    BindUpdateSystem<CleanUpSystem>(container);
+    container.BindInterfaces<EcsMainBootstrap, IInitializable, ITickable, IDisposable>().AsSingle();
+}
+
+void GameServicesInstaller::InstallBindings(Container& container) {
+    container.BindInterfaces<SpawnService, ISpawnService<Entity, ILinkable>>().AsSingle();
+    container.BindInterfaces<PauseService, IPauseService>().AsSingle();
+}
+
+}  // namespace sixages::game

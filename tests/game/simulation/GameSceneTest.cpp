@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/app/EngineHandlers.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
+#include "engine/di/Context.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/simulation/EcsInstaller.h"
+#include "game/simulation/EcsMainBootstrap.h"
+#include "game/simulation/LinkableView.h"
+#include "game/simulation/UidGenerator.h"
+#include "game/simulation/components/GameStateComponents.h"
+#include "game/simulation/components/KindComponents.h"
+#include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/UIdComponent.h"
+#include "game/world/config/CommonParamsBase.h"
+#include "game/world/config/ConfigLoaders.h"
+#include "game/world/config/FabricBase.h"
+#include "game/world/config/FxBase.h"
+#include "game/world/config/GameConfig.h"
+#include "game/world/config/PrefabsBase.h"
+
+namespace sixages::game {
+namespace {
+
+// The game scene as the application runs it: configuration in the project context, the scene loaded
+// from assets/scenes/Game.json, its context started by name, then frames of the headless loop.
+class GameSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        LinkableView::RegisterType();
+        SceneContext::RegisterType();
+        InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
+        InstallerRegistry::Register("GameServicesInstaller", [] { return std::make_shared<GameServicesInstaller>(); });
+    }
+    void SetUp() override {
+        Time::Reset();
+        Random::InitState(1);
+        PrefabLibrary::SetMainAssetsRoot(SIXAGES_ASSETS_DIR);
+        Container& project = ProjectContext::Get().GetContainer();
+        project.BindInterfaces<PrefabsBase, IPrefabsBase>().FromInstance(
+            std::make_shared<PrefabsBase>(LoadPrefabsBase(SIXAGES_ASSETS_DIR)));
+        project.BindInterfaces<FabricBase, IFabricPrefabsBase>().FromInstance(
+            std::make_shared<FabricBase>(LoadFabricBase(SIXAGES_ASSETS_DIR)));
+        project.BindInterfaces<FxBase, IFxBase>().FromInstance(std::make_shared<FxBase>(LoadFxBase(SIXAGES_ASSETS_DIR)));
+        project.BindInterfaces<GameConfig, IGameConfig>().FromInstance(
+            std::make_shared<GameConfig>(LoadGameConfig(SIXAGES_ASSETS_DIR)));
+        project.BindInterfaces<CommonParamsBase, ICommonParamsBase>().FromInstance(std::make_shared<CommonParamsBase>());
+        loop.SetRenderEnabled(false);
+        AddEngineHandlers(loop);
+    }
+    void TearDown() override {
+        SceneManager::Main().UnloadAll();
+        ProjectContext::Reset();
+    }
+    Context& StartGameScene() {
+        UidGenerator::Clear();
+        auto load = SceneManager::Main().LoadSceneAsync("Game");
+        while (!load->IsDone()) loop.RunFrame(1.0f / 60.0f);
+        for (SceneContext* context : SceneContext::FindAll()) {
+            if (context->GetSceneObject().Name() == "[GAME CONTEXT]") {
+                context->Run();
+                return context->GetContext();
+            }
+        }
+        throw std::runtime_error("no game context");
+    }
+    FrameLoop loop;
+};
+
+TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
+    Context& game = StartGameScene();
+    auto bootstrap = std::dynamic_pointer_cast<EcsMainBootstrap>(game.GetContainer().ResolveAll<ITickable>().front());
+    ASSERT_NE(bootstrap, nullptr);
+    std::vector<std::string> names;
+    for (IEcsRunSystem* entry : bootstrap->Systems().RunEntries()) {
+        std::string name = TypeName(typeid(*entry));
+        names.push_back(name.substr(name.rfind("::") + 2));
+    }
+    const std::vector<std::string> expected = {
+        "GameTimerSystem", "IsAvailableSetViewSystem", "InstantiateSystem", "GameTimerSystem", "GamePauseSystem",
+        "MoveAvailableSystem", "ChangeGameStateSystem", "GameStageSystem", "CleanUpSystem",
+        "TimerTickEventComponent>", "PointerUpComponent>", "PointerDragComponent>", "PointerDownComponent>"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(GameSceneTest, NewGameRunsSixHundredFramesWithCameraAndClockInPlace) {
+    Context& game = StartGameScene();
+    auto world = game.GetContainer().Resolve<World>();
+    Filter& cameras = world->GetFilter<Inc<CameraComponent>>();
+    ASSERT_EQ(cameras.GetEntitiesCount(), 1);
+    Entity camera = cameras.GetEntity(0);
+    EXPECT_FALSE(camera.Has<LinkComponent>()) << "made in the first run";
+    loop.RunFrame(1.0f / 60.0f);
+    ASSERT_TRUE(camera.Has<LinkComponent>());
+    ILinkable* view = camera.Get<LinkComponent>().View.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(dynamic_cast<LinkableView*>(view)->GetSceneObject().Name(), "MainCamera");
+    EXPECT_EQ(&dynamic_cast<LinkableView*>(view)->GetSceneObject().GetScene(), SceneManager::Main().GetSceneByName("Game"));
+    for (int i = 1; i < 600; ++i) loop.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(camera.Get<UIdComponent>().Value, Uid(0));
+    Filter& timers = world->GetFilter<Inc<TimerComponent>>();
+    ASSERT_EQ(timers.GetEntitiesCount(), 1);
+    EXPECT_EQ(timers.GetEntity(0).Get<UIdComponent>().Value, Uid(1));
+    EXPECT_EQ(timers.GetEntity(0).Get<TimerComponent>().Value.ToInt(), 0) << "the stage is Pause until play starts";
+    EXPECT_EQ(world->GetFilter<Inc<EvolutionLevelComponent>>().GetEntitiesCount(), 1);
+    EXPECT_EQ(world->GetFilter<Inc<GameStageComponent>>().GetEntity(0).Get<GameStageComponent>().Value, EGameStage::Pause);
+}
+
+}  // namespace
+}  // namespace sixages::game
