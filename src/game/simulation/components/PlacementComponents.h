@@ -1,5 +1,5 @@
 #pragma once
-/// Placement given at creation and the combat state of actors (class and targets live with scene refs).
+/// Placement given at creation and the combat state of actors (class and targets: SceneRefComponents.h).
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
