@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/EngineHandlers.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Random.h"
 
@@ -19,6 +20,7 @@ int Run(const sixages::AppOptions& options) {
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
     Random::InitState(options.seed);
+    InitializeEngine(SIXAGES_ASSETS_DIR);
     FrameLoop loop;
     loop.SetRenderEnabled(false);
     AddEngineHandlers(loop);

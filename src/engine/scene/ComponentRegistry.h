@@ -49,9 +49,10 @@ class ComponentTypeBuilder {
 public:
     explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
 
-    /// A field stored in a public member.
-    template <class V>
-    ComponentTypeBuilder& Field(std::string name, V T::*member) {
+    /// A field stored in a public member (of T or a base of T).
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    ComponentTypeBuilder& Field(std::string name, V C::*member) {
         type_.fields[std::move(name)] = [member](const nlohmann::json& j, const TemplateSite& site,
                                                  TemplateLoadState& state) -> FieldSetter {
             return [member, value = FieldCodec<V>::Read(j, site, state)](Component& c, const IObjectLookup& lookup) {
@@ -61,9 +62,10 @@ public:
         return *this;
     }
 
-    /// A field set through a setter method.
-    template <class V>
-    ComponentTypeBuilder& Field(std::string name, void (T::*setter)(V)) {
+    /// A field set through a setter method (of T or a base of T).
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    ComponentTypeBuilder& Field(std::string name, void (C::*setter)(V)) {
         using Value = std::remove_cvref_t<V>;
         type_.fields[std::move(name)] = [setter](const nlohmann::json& j, const TemplateSite& site,
                                                  TemplateLoadState& state) -> FieldSetter {

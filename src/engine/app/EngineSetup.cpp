@@ -1,0 +1,23 @@
+#include "engine/app/EngineSetup.h"
+
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/SceneContext.h"
+
+namespace sixages {
+
+void InitializeEngine(const std::string& assetsRoot) {
+    PrefabLibrary::SetMainAssetsRoot(assetsRoot);
+    PhysicsLayers layers = PhysicsLayers::Load(assetsRoot + "/config/physics.json");
+    for (int i = 0; i < layers.Count(); ++i) {
+        Layers::Define(i, layers.LayerToName(i));
+    }
+    PhysicsWorld::Main().SetLayers(std::move(layers));
+    SceneContext::RegisterType();
+    RegisterPhysicsComponents();
+}
+
+}  // namespace sixages
