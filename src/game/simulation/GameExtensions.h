@@ -13,6 +13,20 @@ struct GameExtensions {
     /// down, the camera tag and the "MainCamera" template key, both with their added-event markers.
     static Entity CreateCamera(World& world);
 
+    /// Level entity factories: each creates one entity with its kind's components in a fixed order and,
+    /// last, FabricComponent (kind, level), so the template comes from the fabric base. [Limit: level 0..5]
+    static Entity CreateEnvironment(World& world, int level);
+    /// A pooled tile at (0, 0) with empty content lists.
+    static Entity CreateTile(World& world, int level);
+    /// A pooled pickable.
+    static Entity CreatePickable(World& world, int level);
+    /// A grass patch (the caller pools it).
+    static Entity CreateGrass(World& world, int level);
+    /// A pooled enemy.
+    static Entity CreateEnemy(World& world, int level);
+    /// The player: no targets, class Melee until set, ready to take a target.
+    static Entity CreatePlayer(World& world, int level);
+
     template <class T>
     static T& GetAndFire(Entity entity) {
         T& component = entity.Get<T>();
