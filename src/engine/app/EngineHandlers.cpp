@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/rx/FrameScheduler.h"
 #include "engine/rx/MainThreadDispatcher.h"
@@ -15,12 +16,13 @@
 namespace sixages {
 
 // Orders within the update phase: scene loading (-300), behaviours (-200), container tickables (-100),
-// rx (0), the dispatcher (10); background completion checks come last (+100).
+// navigation agents (-50), rx (0), the dispatcher (10); background completion checks come last (+100).
 void AddEngineHandlers(FrameLoop& loop) {
     loop.AddHandler(FramePhase::Physics, [] { PhysicsWorld::Main().Step(); });
     loop.AddHandler(FramePhase::Update, [] { SceneManager::Main().Update(); }, -300);
     loop.AddHandler(FramePhase::Update, [] { Scene::RunUpdate(); }, -200);
     loop.AddHandler(FramePhase::Update, [] { SceneContext::TickAll(); }, -100);
+    loop.AddHandler(FramePhase::Update, [] { NavWorld::Main().Update(Time::DeltaTime()); }, -50);
     loop.AddHandler(FramePhase::Update, [] { FrameScheduler::Main().Tick(); }, 0);
     loop.AddHandler(FramePhase::Update, [] { MainThreadDispatcher::Main().Drain(); }, 10);
     loop.AddHandler(FramePhase::Animation, [] { AnimatorSystem::Update(Time::DeltaTime()); });

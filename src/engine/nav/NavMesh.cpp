@@ -1,0 +1,17 @@
+#include "engine/nav/NavMesh.h"
+
+#include "engine/nav/internal/NavWorldImpl.h"
+
+namespace sixages {
+
+std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, int areaMask) {
+    const nav::MeshQuery* query = NavWorld::MainImpl().LiveQuery();
+    return query != nullptr ? query->Nearest(point, maxDistance, areaMask) : std::nullopt;
+}
+
+NavMeshTriangulation NavMesh::CalculateTriangulation() {
+    const nav::MeshQuery* query = NavWorld::MainImpl().LiveQuery();
+    return query != nullptr ? query->Triangulate() : NavMeshTriangulation{};
+}
+
+}  // namespace sixages

@@ -1,0 +1,123 @@
+// A build gathers the selected sources' triangles, splits them into tile contents, takes each tile from the
+// cache or builds it, and swaps the new mesh in for the old one in a single step, so agents are placed
+// again once per build. The cache belongs to the surface because its entries are only valid for the
+// settings they were built with.
+#include "engine/nav/NavMeshSurface.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/nav/INavGeometrySource.h"
+#include "engine/nav/internal/NavMeshData.h"
+#include "engine/nav/internal/NavWorldImpl.h"
+#include "engine/nav/internal/TileCache.h"
+#include "engine/scene/SceneObject.h"
+
+namespace sixages {
+
+struct NavMeshSurface::Built {
+    explicit Built(const NavSettings& settings) : cache(settings.tileCacheCapacity) {}
+
+    nav::TileCache cache;
+    std::unique_ptr<nav::NavMeshData> mesh;
+};
+
+namespace {
+
+bool Selected(const INavGeometrySource& source, const NavSettings& settings) {
+    const auto* component = dynamic_cast<const Component*>(&source);
+    if (component == nullptr) {
+        return false;
+    }
+    const int layer = component->GetSceneObject().Layer();
+    return (settings.collectLayers & (1u << layer)) != 0 || (settings.collectMarked && source.NavMarked());
+}
+
+void Append(nav::WorldTriangles& out, const INavGeometrySource& source) {
+    std::vector<Vector3> verts;
+    std::vector<int> indices;
+    source.AppendTriangles(verts, indices);
+    if (indices.size() % 3 != 0) {
+        throw std::invalid_argument(
+            "A navigation geometry source gave an index count that is not a multiple of 3");
+    }
+    for (const int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= verts.size()) {
+            throw std::invalid_argument("A navigation geometry source gave an index outside its vertices");
+        }
+    }
+    const int base = static_cast<int>(out.verts.size());
+    out.verts.insert(out.verts.end(), verts.begin(), verts.end());
+    for (const int index : indices) {
+        out.indices.push_back(base + index);
+    }
+    out.areas.insert(out.areas.end(), indices.size() / 3, source.Area());
+}
+
+nav::WorldTriangles Gather(const SceneObject& root, const NavSettings& settings) {
+    nav::WorldTriangles triangles;
+    for (const INavGeometrySource* source : root.GetComponentsInChildren<INavGeometrySource>()) {
+        if (Selected(*source, settings)) {
+            Append(triangles, *source);
+        }
+    }
+    return triangles;
+}
+
+}  // namespace
+
+NavMeshSurface::NavMeshSurface() : built_(std::make_unique<Built>(settings_)) {}
+
+NavMeshSurface::~NavMeshSurface() = default;
+
+void NavMeshSurface::SetSettings(const NavSettings& settings) {
+    settings.Validate();
+    settings_ = settings;
+    built_->cache = nav::TileCache(settings.tileCacheCapacity);
+}
+
+NavBuildStats NavMeshSurface::BuildNavMesh() {
+    const nav::TileGrid grid(settings_);
+    NavBuildStats stats;
+    std::vector<nav::PlacedTile> tiles;
+    for (auto& [coord, content] : nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid)) {
+        std::shared_ptr<const nav::TileBlob> blob = built_->cache.Find(content);
+        if (blob) {
+            ++stats.tilesReused;
+        } else {
+            blob = std::make_shared<const nav::TileBlob>(nav::BuildTile(content, grid, settings_));
+            built_->cache.Insert(content, blob);
+            ++stats.tilesBuilt;
+        }
+        tiles.push_back({coord, std::move(blob)});
+    }
+    stats.tiles = static_cast<int>(tiles.size());
+    auto mesh = std::make_unique<nav::NavMeshData>(tiles, settings_);
+    if (IsActiveAndEnabled()) {
+        NavWorld::MainImpl().AddMesh(*mesh, built_->mesh.get());
+    }
+    built_->mesh = std::move(mesh);
+    return stats;
+}
+
+void NavMeshSurface::ClearTileCache() {
+    built_->cache.Clear();
+}
+
+bool NavMeshSurface::HasNavMesh() const {
+    return built_->mesh != nullptr;
+}
+
+void NavMeshSurface::OnEnable() {
+    if (built_->mesh) {
+        NavWorld::MainImpl().AddMesh(*built_->mesh);
+    }
+}
+
+void NavMeshSurface::OnDisable() {
+    if (built_->mesh) {
+        NavWorld::MainImpl().RemoveMesh(*built_->mesh);
+    }
+}
+
+}  // namespace sixages

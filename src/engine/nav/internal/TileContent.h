@@ -1,0 +1,73 @@
+#pragma once
+/// TileContent: the geometry that one navigation tile's build reads (its square plus the build border), in
+/// tile-local space, quantised and in a canonical order, so that equal content means an equal build.
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "engine/nav/INavGeometrySource.h"
+
+namespace sixages {
+struct NavSettings;
+}
+
+namespace sixages::nav {
+
+/// A tile of the grid; (0, 0) is centred on the world origin.
+struct TileCoord {
+    int x = 0;
+    int z = 0;
+    friend auto operator<=>(const TileCoord&, const TileCoord&) = default;
+};
+
+/// The tile grid and the voxel counts of one tile's build, derived from the settings once.
+struct TileGrid {
+    explicit TileGrid(const NavSettings& settings);
+
+    /// World position of the tile's corner with the smallest x and z (y is 0); tile-local space starts here.
+    Vector3 Corner(TileCoord tile) const;
+
+    float tileSize;
+    float cellSize;
+    /// Cells along one side of the tile.
+    int tileCells;
+    /// Cells of neighbouring geometry read beyond each side, so walls near an edge erode the same on both
+    /// tiles and the tiles' edges meet.
+    int borderCells;
+};
+
+/// Collected triangles in world space, with what each gives the mesh.
+struct WorldTriangles {
+    std::vector<Vector3> verts;
+    std::vector<int> indices;
+    /// One per triangle.
+    std::vector<NavArea> areas;
+};
+
+/// Length of one quantum of tile-local coordinates. [Units: world]
+inline constexpr float kQuantum = 1.0f / 64.0f;
+
+/// One tile's build input.
+struct TileContent {
+    /// Nine per triangle: its corners as (x, y, z) in quanta of tile-local space.
+    std::vector<std::int32_t> coords;
+    /// One NavArea per triangle.
+    std::vector<std::uint8_t> areas;
+
+    friend bool operator==(const TileContent&, const TileContent&) = default;
+};
+
+/// Hash of the whole content, for the cache's lookup.
+struct TileContentHash {
+    std::size_t operator()(const TileContent& content) const;
+};
+
+/// The content of every tile that some triangle overlaps (not just touches), ordered by tile.
+std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangles& triangles,
+                                                              const TileGrid& grid);
+
+}  // namespace sixages::nav
