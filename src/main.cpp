@@ -11,6 +11,7 @@
 #include "engine/app/EngineHandlers.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -21,6 +22,7 @@ int Run(const sixages::AppOptions& options) {
                                                                : options.dataDir);
     Random::InitState(options.seed);
     InitializeEngine(SIXAGES_ASSETS_DIR);
+    Audio::Init(options.headless);
     FrameLoop loop;
     loop.SetRenderEnabled(false);
     AddEngineHandlers(loop);

@@ -1,5 +1,7 @@
 #include "engine/app/EngineSetup.h"
 
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,6 +13,7 @@ namespace sixages {
 
 void InitializeEngine(const std::string& assetsRoot) {
     PrefabLibrary::SetMainAssetsRoot(assetsRoot);
+    AudioClips::SetAssetsRoot(assetsRoot);
     PhysicsLayers layers = PhysicsLayers::Load(assetsRoot + "/config/physics.json");
     for (int i = 0; i < layers.Count(); ++i) {
         Layers::Define(i, layers.LayerToName(i));
@@ -18,6 +21,7 @@ void InitializeEngine(const std::string& assetsRoot) {
     PhysicsWorld::Main().SetLayers(std::move(layers));
     SceneContext::RegisterType();
     RegisterPhysicsComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace sixages

@@ -1,0 +1,13 @@
+#include "engine/audio/AudioClip.h"
+
+namespace sixages {
+
+AudioClip::AudioClip(std::string name, const std::filesystem::path& file,
+                     std::shared_ptr<IAudioDevice> device)
+    : name_(std::move(name)), device_(std::move(device)), id_(device_->LoadClip(file)) {}
+
+AudioClip::~AudioClip() {
+    device_->FreeClip(id_);
+}
+
+}  // namespace sixages
