@@ -1,0 +1,69 @@
+// Back pops the state that was current and pops the one below as well, then pushes it again through
+// SetState, so that it is current and still on the stack for the next back.
+#include "game/ui_framework/UiControllerBase.h"
+
+#include "game/ui_framework/IUiView.h"
+
+namespace sixages::game {
+
+void UiControllerBase::SetState(const UiControllerState& state) {
+    _currentState = state;
+    _states.push_back(state);
+}
+
+void UiControllerBase::ProcessStateOrder() {
+    if (_currentState && _currentState->IsActive) {
+        SetOrder(_currentState->Order);
+    }
+}
+
+void UiControllerBase::ProcessState() {
+    if (!_currentState) {
+        return;
+    }
+    if (_isActive != _currentState->IsActive) {
+        _isActive = _currentState->IsActive;
+        if (_isActive) {
+            Show();
+        } else {
+            Hide();
+        }
+    }
+    if (_inFocus != _currentState->InFocus) {
+        _inFocus = _currentState->InFocus;
+        OnHasFocus(_inFocus);
+    }
+}
+
+void UiControllerBase::Back() {
+    if (!_states.empty()) {
+        _states.pop_back();
+    }
+    if (_states.empty()) {
+        _currentState = _defaultState;
+        return;
+    }
+    const UiControllerState previous = _states.back();
+    _states.pop_back();
+    SetState(previous);
+}
+
+std::vector<IUiElement*> UiControllerBase::GetUiElements() const {
+    return GetView().GetUiElements();
+}
+
+void UiControllerBase::Show() {
+    GetView().Show();
+    OnShow();
+}
+
+void UiControllerBase::Hide() {
+    GetView().Hide();
+    OnHide();
+}
+
+void UiControllerBase::SetOrder(int order) {
+    GetView().SetOrder(order);
+}
+
+}  // namespace sixages::game
