@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/JsonCursor.h"
+#include "engine/core/Vector3.h"
 #include "engine/json/FloatText.h"
+#include "engine/json/JsonCursor.h"
 
 namespace sixages {
 namespace {
@@ -20,6 +23,15 @@ int PathIndex(AnimatorController& controller, const std::string& path) {
     }
     controller.paths.push_back({path});
     return static_cast<int>(controller.paths.size()) - 1;
+}
+
+// Keys write their vectors as [x, y, z]; a wrong count is reported with the array as written, which shows
+// at a glance the number that was dropped or added.
+Vector3 ReadXyz(const JsonCursor& node) {
+    if (node.Value().is_array() && node.Value().size() != 3) {
+        node.Fail("expected 3 numbers [x, y, z], found " + node.Value().dump());
+    }
+    return node.Vector3();
 }
 
 void ReadKey(const JsonCursor& node, float& previous, float length, TransformTrack& track) {
@@ -38,7 +50,7 @@ void ReadKey(const JsonCursor& node, float& previous, float length, TransformTra
          {std::pair{"position", &track.position}, std::pair{"rotation", &track.rotation},
           std::pair{"scale", &track.scale}}) {
         if (const auto value = node.Find(name)) {
-            keys->push_back({time, value->Vector()});
+            keys->push_back({time, ReadXyz(*value)});
             keyed = true;
         }
     }
@@ -91,7 +103,7 @@ AnimationClip ReadAnimationClip(const JsonCursor& node, AnimatorController& cont
     if (!(clip.length > 0.0f)) {
         lengthNode.Fail("must be greater than 0");
     }
-    clip.loop = node.BooleanOr("loop", false);
+    clip.loop = node.Or("loop", false);
     for (const JsonCursor& track : node.ElementsOr("tracks")) {
         clip.tracks.push_back(ReadTrack(track, clip.length, controller, clip));
     }

@@ -4,15 +4,13 @@
 #include "engine/anim/AnimatorControllerLoader.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/anim/AnimationClipReader.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/JsonCursor.h"
-#include "engine/json/Files.h"
-#include "engine/json/JsonText.h"
+#include "engine/json/JsonCursor.h"
+#include "engine/json/JsonDocument.h"
 
 namespace sixages {
 namespace {
@@ -85,7 +83,7 @@ AnimatorCondition ReadCondition(const JsonCursor& node, const AnimatorController
     } else if (!ModeFits(condition.mode, type)) {
         node.Fail("a Float parameter needs a mode, Greater or Less");
     }
-    condition.threshold = node.NumberOr("threshold", 0.0f);
+    condition.threshold = node.Or("threshold", 0.0f);
     return condition;
 }
 
@@ -108,7 +106,7 @@ AnimatorTransition ReadTransition(const JsonCursor& node, const AnimatorLayer& l
     for (const JsonCursor& condition : node.ElementsOr("conditions")) {
         transition.conditions.push_back(ReadCondition(condition, controller));
     }
-    transition.hasExitTime = node.BooleanOr("hasExitTime", node.Find("exitTime").has_value());
+    transition.hasExitTime = node.Or("hasExitTime", node.Find("exitTime").has_value());
     transition.exitTime = NonNegative(node, "exitTime", 1.0f);
     transition.duration = NonNegative(node, "duration", 0.0f);
     if (!transition.hasExitTime && transition.conditions.empty()) {
@@ -144,7 +142,7 @@ AnimatorLayer ReadLayer(const JsonCursor& node, AnimatorController& controller) 
     if (std::ranges::find(controller.layers, layer.name, &AnimatorLayer::name) != controller.layers.end()) {
         nameNode.Fail("layer " + Quoted(layer.name) + " is declared already");
     }
-    layer.defaultWeight = node.NumberOr("weight", 1.0f);
+    layer.defaultWeight = node.Or("weight", 1.0f);
     if (layer.defaultWeight < 0.0f || layer.defaultWeight > 1.0f) {
         node.At("weight").Fail("must lie within 0..1");
     }
@@ -181,23 +179,21 @@ AnimatorController ReadController(const JsonCursor& root, std::string name) {
     return controller;
 }
 
+// The controller is named after its file, without directory and extension.
+AnimatorController ReadController(const JsonDocument& document) {
+    return ReadController(document.Root(), std::filesystem::path(document.File()).stem().string());
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::filesystem::path& assetsRoot,
                                                                  std::string_view name) {
-    const std::filesystem::path file = assetsRoot / "anim" / (std::string(name) + ".json");
-    return std::make_shared<const AnimatorController>(
-        ParseAnimatorController(ReadTextFile(file), file.string()));
+    const JsonDocument document = JsonDocument::Read(assetsRoot / "anim" / (std::string(name) + ".json"));
+    return std::make_shared<const AnimatorController>(ReadController(document));
 }
 
 AnimatorController ParseAnimatorController(std::string_view text, const std::string& file) {
-    nlohmann::ordered_json document;
-    try {
-        document = ReadJsonText(text);
-    } catch (const std::invalid_argument& error) {
-        throw std::runtime_error(file + ": /: is not valid JSON (" + error.what() + ")");
-    }
-    return ReadController(JsonCursor(file, document, ""), std::filesystem::path(file).stem().string());
+    return ReadController(JsonDocument(file, text));
 }
 
 }  // namespace sixages

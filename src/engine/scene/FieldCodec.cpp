@@ -1,3 +1,5 @@
+// Values go through the shared JsonCursor readers; only the list-size check keeps its own words, which
+// templates have always used ("expected a list of 3 numbers").
 #include "engine/scene/FieldCodec.h"
 
 #include <filesystem>
@@ -6,19 +8,12 @@ namespace sixages::detail {
 
 void FailType(const TemplateSite& site, const char* expected) { site.Fail(std::string("expected ") + expected); }
 
-float ReadNumber(const nlohmann::json& j, const TemplateSite& site) {
-    if (!j.is_number()) FailType(site, "a number");
-    return j.get<float>();
-}
-
-std::vector<float> ReadNumbers(const nlohmann::json& j, const TemplateSite& site, std::size_t min, std::size_t max) {
+JsonCursor NumberList(const nlohmann::json& j, const TemplateSite& site, std::size_t min, std::size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max) {
         site.Fail(min == max ? "expected a list of " + std::to_string(min) + " numbers"
                              : "expected a list of " + std::to_string(min) + " to " + std::to_string(max) + " numbers");
     }
-    std::vector<float> values;
-    for (std::size_t i = 0; i < j.size(); ++i) values.push_back(ReadNumber(j[i], site / i));
-    return values;
+    return site.At(j);
 }
 
 void CheckAssetExists(const std::string& assetsRoot, const std::string& path, const TemplateSite& site) {

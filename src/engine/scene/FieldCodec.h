@@ -56,8 +56,8 @@ struct FieldCodec;
 
 namespace detail {
 [[noreturn]] void FailType(const TemplateSite& site, const char* expected);
-float ReadNumber(const nlohmann::json& j, const TemplateSite& site);
-std::vector<float> ReadNumbers(const nlohmann::json& j, const TemplateSite& site, std::size_t min, std::size_t max);
+/// `j` at `site` as a cursor, once it is known to be a list of `min` to `max` entries; fails otherwise.
+JsonCursor NumberList(const nlohmann::json& j, const TemplateSite& site, std::size_t min, std::size_t max);
 void CheckAssetExists(const std::string& assetsRoot, const std::string& path, const TemplateSite& site);
 
 template <class V>
@@ -69,38 +69,35 @@ Decoded<V> Constant(V value) {
 template <>
 struct FieldCodec<bool> {
     static Decoded<bool> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
-        if (!j.is_boolean()) detail::FailType(site, "true or false");
-        return detail::Constant(j.get<bool>());
+        return detail::Constant(site.At(j).Boolean());
     }
 };
 
 template <>
 struct FieldCodec<int> {
     static Decoded<int> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
-        if (!j.is_number_integer()) detail::FailType(site, "a whole number");
-        return detail::Constant(j.get<int>());
+        return detail::Constant(site.At(j).Integer());
     }
 };
 
 template <>
 struct FieldCodec<float> {
     static Decoded<float> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
-        return detail::Constant(detail::ReadNumber(j, site));
+        return detail::Constant(site.At(j).Number());
     }
 };
 
 template <>
 struct FieldCodec<std::string> {
     static Decoded<std::string> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
-        if (!j.is_string()) detail::FailType(site, "a string");
-        return detail::Constant(j.get<std::string>());
+        return detail::Constant(site.At(j).String());
     }
 };
 
 template <>
 struct FieldCodec<Vector2> {
     static Decoded<Vector2> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
-        const auto v = detail::ReadNumbers(j, site, 2, 2);
+        const auto v = detail::NumberList(j, site, 2, 2).Numbers(2, 2);
         return detail::Constant(Vector2{v[0], v[1]});
     }
 };
@@ -108,8 +105,7 @@ struct FieldCodec<Vector2> {
 template <>
 struct FieldCodec<Vector3> {
     static Decoded<Vector3> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
-        const auto v = detail::ReadNumbers(j, site, 3, 3);
-        return detail::Constant(Vector3{v[0], v[1], v[2]});
+        return detail::Constant(detail::NumberList(j, site, 3, 3).Vector3());
     }
 };
 
@@ -117,8 +113,8 @@ struct FieldCodec<Vector3> {
 template <>
 struct FieldCodec<Quaternion> {
     static Decoded<Quaternion> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
-        const auto v = detail::ReadNumbers(j, site, 3, 3);
-        return detail::Constant(Quaternion::Euler(v[0], v[1], v[2]));
+        const Vector3 euler = detail::NumberList(j, site, 3, 3).Vector3();
+        return detail::Constant(Quaternion::Euler(euler.x, euler.y, euler.z));
     }
 };
 
@@ -126,8 +122,7 @@ struct FieldCodec<Quaternion> {
 template <>
 struct FieldCodec<Color> {
     static Decoded<Color> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
-        const auto v = detail::ReadNumbers(j, site, 3, 4);
-        return detail::Constant(Color{v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f});
+        return detail::Constant(detail::NumberList(j, site, 3, 4).Color());
     }
 };
 
@@ -145,13 +140,13 @@ template <class E>
     requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static Decoded<E> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        const JsonCursor at = site.At(j);
         if (j.is_number_integer()) {
-            return detail::Constant(static_cast<E>(j.get<int>()));
+            return detail::Constant(static_cast<E>(at.Integer()));
         }
-        if (!j.is_string()) detail::FailType(site, "a value name");
         const auto& names = EnumNames<E>::Values();
-        const auto it = names.find(j.get<std::string>());
-        if (it == names.end()) site.Fail("unknown value \"" + j.get<std::string>() + "\"");
+        const auto it = names.find(at.String());
+        if (it == names.end()) at.Fail("unknown value " + j.dump());
         return detail::Constant(it->second);
     }
 };

@@ -9,46 +9,46 @@
 #include <string_view>
 #include <vector>
 
+#include "game/world/config/ConfigFile.h"
 #include "game/world/config/ConfigLoaders.h"
-#include "game/world/config/ConfigNode.h"
 #include "game/world/config/GameConfig.h"
 
 namespace sixages::game {
 namespace {
 
-PlayerConfig ReadPlayer(const ConfigNode& node) {
+PlayerConfig ReadPlayer(const JsonCursor& node) {
     node.AllowOnly({"movingSpeed", "startPlayerPositionY", "cameraStartPosition", "cameraStartRotation"});
     PlayerConfig config;
-    node.Optional("movingSpeed", config.movingSpeed);
-    node.Optional("startPlayerPositionY", config.startPlayerPositionY);
-    node.Optional("cameraStartPosition", config.cameraStartPosition);
-    node.Optional("cameraStartRotation", config.cameraStartRotation);
+    config.movingSpeed = node.Or("movingSpeed", config.movingSpeed);
+    config.startPlayerPositionY = node.Or("startPlayerPositionY", config.startPlayerPositionY);
+    config.cameraStartPosition = node.Or("cameraStartPosition", config.cameraStartPosition);
+    config.cameraStartRotation = node.Or("cameraStartRotation", config.cameraStartRotation);
     return config;
 }
 
-PostProfile ReadPost(const ConfigNode& node) {
+PostProfile ReadPost(const JsonCursor& node) {
     node.AllowOnly({"tint", "saturation", "contrast", "vignette", "fogColor", "fogDensity"});
     PostProfile profile;
-    node.Optional("tint", profile.tint);
-    node.Optional("saturation", profile.saturation);
-    node.Optional("contrast", profile.contrast);
-    node.Optional("vignette", profile.vignette);
-    node.Optional("fogColor", profile.fogColor);
-    node.Optional("fogDensity", profile.fogDensity);
+    profile.tint = node.Or("tint", profile.tint);
+    profile.saturation = node.Or("saturation", profile.saturation);
+    profile.contrast = node.Or("contrast", profile.contrast);
+    profile.vignette = node.Or("vignette", profile.vignette);
+    profile.fogColor = node.Or("fogColor", profile.fogColor);
+    profile.fogDensity = node.Or("fogDensity", profile.fogDensity);
     return profile;
 }
 
-int ReadCount(const ConfigNode& node) {
-    const int count = node.As<int>();
+int ReadCount(const JsonCursor& node) {
+    const int count = node.Integer();
     if (count < 0) {
         node.Fail("must not be negative");
     }
     return count;
 }
 
-void OptionalCounts(const ConfigNode& node, std::string_view name, std::vector<int>& field) {
+void OptionalCounts(const JsonCursor& node, std::string_view name, std::vector<int>& field) {
     if (const auto list = node.Find(name)) {
-        field = list->EachLevel(ReadCount);
+        field = EachLevel(*list, ReadCount);
     }
 }
 
@@ -59,7 +59,7 @@ struct CountBounds {
     std::vector<int>* max;
 };
 
-void ReadBounds(const ConfigNode& node, const CountBounds& bounds) {
+void ReadBounds(const JsonCursor& node, const CountBounds& bounds) {
     OptionalCounts(node, bounds.minName, *bounds.min);
     OptionalCounts(node, bounds.maxName, *bounds.max);
     for (std::size_t level = 0; level < bounds.min->size() && level < bounds.max->size(); ++level) {
@@ -73,7 +73,7 @@ void ReadBounds(const ConfigNode& node, const CountBounds& bounds) {
     }
 }
 
-EnvironmentConfig ReadEnvironment(const ConfigNode& node) {
+EnvironmentConfig ReadEnvironment(const JsonCursor& node) {
     node.AllowOnly({"minPickablePerTile", "maxPickablePerTile", "minEnemyPerTile", "maxEnemyPerTile",
                     "minGrassPerTile", "maxGrassPerTile", "post"});
     EnvironmentConfig config;
@@ -84,15 +84,15 @@ EnvironmentConfig ReadEnvironment(const ConfigNode& node) {
     ReadBounds(node,
                {"minGrassPerTile", &config.minGrassPerTile, "maxGrassPerTile", &config.maxGrassPerTile});
     if (const auto post = node.Find("post")) {
-        config.post = post->EachLevel(ReadPost);
+        config.post = EachLevel(*post, ReadPost);
     }
     return config;
 }
 
-UIConfig ReadUI(const ConfigNode& node) {
+UIConfig ReadUI(const JsonCursor& node) {
     node.AllowOnly({"stickDeviation", "maxResource", "maxKilledEnemies"});
     UIConfig config;
-    node.Optional("stickDeviation", config.stickDeviation);
+    config.stickDeviation = node.Or("stickDeviation", config.stickDeviation);
     OptionalCounts(node, "maxResource", config.maxResource);
     OptionalCounts(node, "maxKilledEnemies", config.maxKilledEnemies);
     return config;
@@ -102,7 +102,7 @@ UIConfig ReadUI(const ConfigNode& node) {
 
 GameConfig LoadGameConfig(const std::filesystem::path& assetsRoot) {
     const ConfigFile file(assetsRoot, "config/GameConfig.json");
-    const ConfigNode root = file.Root();
+    const JsonCursor root = file.Root();
     root.AllowOnly({"playerConfig", "environmentConfig", "uiConfig"});
     GameConfig config;
     if (const auto player = root.Find("playerConfig")) {
