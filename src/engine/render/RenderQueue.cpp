@@ -1,0 +1,50 @@
+// Batches are found by a linear scan: a scene has a handful of shapes, far fewer than renderers. Batches
+// keep their storage from build to build; those left empty are dropped so that a mesh nobody draws any more
+// is not kept alive.
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace sixages {
+
+void RenderQueue::Build(std::span<MeshRenderer* const> renderers, const Frustum& frustum,
+                        std::uint32_t cullingMask) {
+    for (Batch& batch : batches_) {
+        batch.instances.clear();
+    }
+    culled_ = 0;
+    visible_ = 0;
+    for (const MeshRenderer* renderer : renderers) {
+        const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
+        if (!mesh || ((cullingMask >> renderer->GetSceneObject().Layer()) & 1u) == 0) {
+            continue;
+        }
+        const Matrix4x4 localToWorld = renderer->LocalToWorldMatrix();
+        if (!frustum.Intersects(TransformBounds(localToWorld, mesh->GetBounds()))) {
+            ++culled_;
+            continue;
+        }
+        ++visible_;
+        const Material& material = renderer->GetMaterial();
+        BatchFor(mesh, material.unlit).instances.push_back({localToWorld, material.color});
+    }
+    std::erase_if(batches_, [](const Batch& batch) { return batch.instances.empty(); });
+}
+
+RenderQueue::Batch& RenderQueue::BatchFor(const std::shared_ptr<const Mesh>& mesh, bool unlit) {
+    const auto found = std::find_if(batches_.begin(), batches_.end(), [&](const Batch& batch) {
+        return batch.mesh == mesh && batch.unlit == unlit;
+    });
+    if (found != batches_.end()) {
+        return *found;
+    }
+    batches_.push_back({mesh, unlit, {}});
+    return batches_.back();
+}
+
+}  // namespace sixages
