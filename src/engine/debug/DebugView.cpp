@@ -1,0 +1,70 @@
+// Lines are projected with the camera and drawn as thin quads with the device's screen-quad pass, so the
+// debug view needs nothing of the device beyond what the UI uses. Segments behind the camera are dropped.
+#include "engine/debug/DebugView.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ActiveList.h"
+#include "engine/render/Camera.h"
+#include "engine/render/IRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+
+namespace sixages {
+namespace {
+
+constexpr float kLineWidth = 2.0f;  // [Units: pixels]
+constexpr float kNavLift = 0.05f;   // [Units: world]
+
+const Camera* MainCamera() {
+    const auto& cameras = ActiveList<Camera>::Items();
+    const auto lowest = std::min_element(cameras.begin(), cameras.end(),
+                                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    return lowest == cameras.end() ? nullptr : *lowest;
+}
+
+void AppendQuad(Vector2 a, Vector2 b, Color color, std::vector<ScreenVertex>& out) {
+    const Vector2 along = (b - a).Normalized();
+    const Vector2 side = Vector2{-along.y, along.x} * (kLineWidth * 0.5f);
+    for (const Vector2 corner : {a - side, b - side, b + side, a + side}) {
+        out.push_back({corner, {0.0f, 0.0f}, color});
+    }
+}
+
+}  // namespace
+
+DebugView::DebugView(RenderSystem& render) : render_(render) {
+    constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
+    white_ = render_.Device().CreateTexture(1, 1, kWhite);
+    overlay_ = render_.AddOverlay(OverlayStage::BeforePostProcess, [this](IRenderDevice& device) { Draw(device); });
+}
+
+DebugView::~DebugView() {
+    overlay_->Dispose();
+    render_.Device().DestroyTexture(white_);
+}
+
+void DebugView::Draw(IRenderDevice& device) {
+    lastLineCount_ = 0;
+    const Camera* camera = enabled_ ? MainCamera() : nullptr;
+    if (camera == nullptr) {
+        return;
+    }
+    lines_.clear();
+    AppendNavMeshLines(NavMesh::CalculateTriangulation(), kNavLift, lines_);
+    for (const ColliderShape& shape : PhysicsWorld::Main().ColliderShapes()) AppendColliderLines(shape, lines_);
+    const ScreenSize screen = device.PixelSize();
+    vertices_.clear();
+    for (const DebugLine& line : lines_) {
+        const Vector3 a = camera->WorldToScreenPoint(line.from, screen);
+        const Vector3 b = camera->WorldToScreenPoint(line.to, screen);
+        if (a.z <= 0.0f || b.z <= 0.0f) continue;
+        AppendQuad({a.x, a.y}, {b.x, b.y}, line.color, vertices_);
+        ++lastLineCount_;
+    }
+    if (!vertices_.empty()) device.DrawScreenQuads(white_, vertices_, std::nullopt);
+}
+
+}  // namespace sixages
