@@ -1,0 +1,170 @@
+// Navigation and colour blocks are written as JSON objects whose members may each be left out; a member
+// left out keeps the default of a new selectable. Enumerations are written by value name.
+#include "engine/ui/UiComponents.h"
+
+#include <string>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace sixages {
+
+template <>
+const std::map<std::string, CanvasScaleMode>& EnumNames<CanvasScaleMode>::Values() {
+    static const std::map<std::string, CanvasScaleMode> names{
+        {"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+        {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}};
+    return names;
+}
+
+template <>
+const std::map<std::string, SpriteShape>& EnumNames<SpriteShape>::Values() {
+    static const std::map<std::string, SpriteShape> names{{"Rectangle", SpriteShape::Rectangle},
+                                                          {"RoundedRectangle", SpriteShape::RoundedRectangle},
+                                                          {"Circle", SpriteShape::Circle},
+                                                          {"Ring", SpriteShape::Ring}};
+    return names;
+}
+
+template <>
+const std::map<std::string, TextAnchor>& EnumNames<TextAnchor>::Values() {
+    static const std::map<std::string, TextAnchor> names{
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
+    return names;
+}
+
+template <>
+const std::map<std::string, NavigationMode>& EnumNames<NavigationMode>::Values() {
+    static const std::map<std::string, NavigationMode> names{{"None", NavigationMode::None},
+                                                             {"Horizontal", NavigationMode::Horizontal},
+                                                             {"Vertical", NavigationMode::Vertical},
+                                                             {"Automatic", NavigationMode::Automatic},
+                                                             {"Explicit", NavigationMode::Explicit}};
+    return names;
+}
+
+namespace {
+
+// Member `key` of the object `j`, decoded as a V, or `fallback` when it is left out.
+template <class V>
+Decoded<V> Member(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState& state,
+                  const std::string& key, V fallback) {
+    if (!j.contains(key)) {
+        return detail::Constant(std::move(fallback));
+    }
+    return FieldCodec<V>::Read(j.at(key), site / key, state);
+}
+
+}  // namespace
+
+template <>
+struct FieldCodec<Navigation> {
+    static Decoded<Navigation> Read(const nlohmann::json& j, const TemplateSite& site,
+                                    TemplateLoadState& state) {
+        site.At(j).AllowOnly(
+            {"mode", "wrapAround", "selectOnUp", "selectOnDown", "selectOnLeft", "selectOnRight"});
+        const Navigation defaults;
+        auto mode = Member(j, site, state, "mode", defaults.mode);
+        auto wrap = Member(j, site, state, "wrapAround", defaults.wrapAround);
+        auto up = Member<Ref<Selectable>>(j, site, state, "selectOnUp", {});
+        auto down = Member<Ref<Selectable>>(j, site, state, "selectOnDown", {});
+        auto left = Member<Ref<Selectable>>(j, site, state, "selectOnLeft", {});
+        auto right = Member<Ref<Selectable>>(j, site, state, "selectOnRight", {});
+        return [=](const IObjectLookup& lookup) {
+            return Navigation{mode(lookup), wrap(lookup), up(lookup),
+                              down(lookup), left(lookup), right(lookup)};
+        };
+    }
+};
+
+template <>
+struct FieldCodec<ColorBlock> {
+    static Decoded<ColorBlock> Read(const nlohmann::json& j, const TemplateSite& site,
+                                    TemplateLoadState& state) {
+        site.At(j).AllowOnly({"normalColor", "highlightedColor", "pressedColor", "selectedColor",
+                              "disabledColor", "colorMultiplier", "fadeDuration"});
+        const ColorBlock d;
+        auto normal = Member(j, site, state, "normalColor", d.normalColor);
+        auto highlighted = Member(j, site, state, "highlightedColor", d.highlightedColor);
+        auto pressed = Member(j, site, state, "pressedColor", d.pressedColor);
+        auto selected = Member(j, site, state, "selectedColor", d.selectedColor);
+        auto disabled = Member(j, site, state, "disabledColor", d.disabledColor);
+        auto multiplier = Member(j, site, state, "colorMultiplier", d.colorMultiplier);
+        auto fade = Member(j, site, state, "fadeDuration", d.fadeDuration);
+        return [=](const IObjectLookup& lookup) {
+            return ColorBlock{normal(lookup),   highlighted(lookup), pressed(lookup), selected(lookup),
+                              disabled(lookup), multiplier(lookup),  fade(lookup)};
+        };
+    }
+};
+
+namespace {
+
+template <class T>
+ComponentTypeBuilder<T> RegisterBehaviour(const char* name) {
+    auto builder = ComponentRegistry::Main().Register<T>(name);
+    builder.Field("enabled", &Behaviour::SetEnabled);
+    return builder;
+}
+
+template <class T>
+void RegisterGraphic(ComponentTypeBuilder<T> builder) {
+    builder.Field("color", &Graphic::SetColor).Field("raycastTarget", &Graphic::SetRaycastTarget);
+}
+
+template <class T>
+void RegisterSelectable(const char* name) {
+    RegisterBehaviour<T>(name)
+        .Field("interactable", &Selectable::SetInteractable)
+        .Field("targetGraphic", &Selectable::SetTargetGraphic)
+        .Field("navigation", &Selectable::SetNavigation)
+        .Field("colors", &Selectable::SetColors);
+}
+
+}  // namespace
+
+void RegisterUiComponents() {
+    ComponentRegistry::Main()
+        .Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::SetAnchorMin)
+        .Field("anchorMax", &RectTransform::SetAnchorMax)
+        .Field("pivot", &RectTransform::SetPivot)
+        .Field("anchoredPosition", &RectTransform::SetAnchoredPosition)
+        .Field("sizeDelta", &RectTransform::SetSizeDelta);
+    RegisterBehaviour<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::SetSortingOrder)
+        .Field("overrideSorting", &Canvas::SetOverrideSorting)
+        .Field("scaleMode", &Canvas::SetScaleMode)
+        .Field("scaleFactor", &Canvas::SetConstantScaleFactor)
+        .Field("referenceResolution", &Canvas::SetReferenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight);
+    RegisterBehaviour<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::SetAlpha)
+        .Field("interactable", &CanvasGroup::SetInteractable)
+        .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
+    RegisterBehaviour<GraphicRaycaster>("GraphicRaycaster");
+    RegisterGraphic(RegisterBehaviour<UiImage>("Image")
+                        .Field("shape", &UiImage::SetShape)
+                        .Field("sprite", &UiImage::SetSpritePath)
+                        .Field("cornerRadius", &UiImage::SetCornerRadius));
+    RegisterGraphic(RegisterBehaviour<Text>("Text")
+                        .Field("text", &Text::SetText)
+                        .Field("fontSize", &Text::SetFontSize)
+                        .Field("alignment", &Text::SetAlignment)
+                        .Field("wrap", &Text::SetWrap));
+    RegisterSelectable<Selectable>("Selectable");
+    RegisterSelectable<Button>("Button");
+}
+
+}  // namespace sixages
