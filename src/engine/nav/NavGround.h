@@ -3,6 +3,7 @@
 /// render mesh.
 
 #include "engine/core/Vector3.h"
+#include "engine/core/Vector2.h"
 #include "engine/nav/INavGeometrySource.h"
 #include "engine/scene/Component.h"
 
@@ -16,6 +17,8 @@ public:
     float SizeX() const { return sizeX_; }
     float SizeZ() const { return sizeZ_; }
     void SetSize(float sizeX, float sizeZ);
+    /// SetSize from [x, z].
+    void SetSizeXZ(Vector2 size) { SetSize(size.x, size.y); }
     /// Marks the ground for surfaces that collect marked sources whatever the layer.
     void SetNavMarked(bool marked) { marked_ = marked; }
 

@@ -4,6 +4,8 @@
 // settings they were built with.
 #include "engine/nav/NavMeshSurface.h"
 
+#include "engine/scene/PrefabLibrary.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -118,6 +120,10 @@ void NavMeshSurface::OnDisable() {
     if (built_->mesh) {
         NavWorld::MainImpl().RemoveMesh(*built_->mesh);
     }
+}
+
+void NavMeshSurface::SetSettingsFrom(AssetPath settings) {
+    SetSettings(LoadNavSettings(PrefabLibrary::Main().AssetsRoot() + "/" + settings.path));
 }
 
 }  // namespace sixages

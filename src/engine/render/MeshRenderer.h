@@ -7,6 +7,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/Behaviour.h"
 
 namespace sixages {
@@ -28,6 +29,12 @@ public:
     /// The material drawn with.
     const Material& GetMaterial() const { return material_; }
     void SetMaterial(Material material) { material_ = material; }
+    /// Draws the shared mesh of a primitive shape.
+    void SetPrimitive(PrimitiveType type);
+    /// The material's base colour.
+    void SetColor(Color color) { material_.color = color; }
+    /// Whether the material ignores light.
+    void SetUnlit(bool unlit) { material_.unlit = unlit; }
 
     /// The mesh's box carried through the object's transform, as a world-axis-aligned box; a point at the
     /// object's position without a mesh. [Units: world]

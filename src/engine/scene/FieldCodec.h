@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/scene/AssetPath.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -19,12 +20,6 @@
 #include "engine/scene/Transform.h"
 
 namespace sixages {
-
-/// A file under the assets root, by its path relative to it ("anim/Player.json"); checked at load.
-struct AssetPath {
-    std::string path;
-    bool operator==(const AssetPath&) const = default;
-};
 
 /// Finds the objects of one instance by their path below its root ("" is the root, "a/b" a descendant).
 class IObjectLookup {
