@@ -1,7 +1,12 @@
 // Entry point of Six Ages: reads the command line, sets up the process-wide services and runs the frame
-// loop. Windowed play arrives with the render module; until then the loop runs headless.
+// loop. Windowed runs draw every frame, take input from SDL and use the real clock, clamped; headless runs
+// have a null renderer and no SDL video, and use a fixed frame time. A replay brings its own seed and frame
+// times, so a headless replay repeats a windowed session frame by frame. Failing to get a window or a GL
+// context has an exit status of its own, so a launcher can fall back to an offscreen run.
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,53 +15,167 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/EngineHandlers.h"
 #include "engine/app/EngineSetup.h"
+#include "engine/app/FrameClock.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/InputRecording.h"
+#include "engine/app/InputSystem.h"
+#include "engine/app/SdlInput.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/debug/DebugView.h"
+#include "engine/render/DemoScene.h"
+#include "engine/render/IRenderDevice.h"
+#include "engine/render/RenderDevices.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace {
 
-int Run(const sixages::AppOptions& options) {
-    using namespace sixages;
+using namespace sixages;
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoDisplay = 3;
+
+// No window or GL context could be had.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::unique_ptr<IRenderDevice> OpenDevice(bool headless) {
+    try {
+        return CreateRenderDevice(headless);
+    } catch (const std::exception& e) {
+        throw NoDisplay(std::string("cannot open the game window: ") + e.what());
+    }
+}
+
+// The render system lives until the process ends: closing it would unload the GL driver, whose one-time
+// allocations LeakSanitizer would then report as leaks, and the process's end closes the window anyway.
+RenderSystem& KeptRenderSystem(bool headless) {
+    static RenderSystem* const render = new RenderSystem(OpenDevice(headless));
+    return *render;
+}
+
+// The demo is built here and lives as long as the run; any other name loads from assets/scenes.
+std::unique_ptr<Scene> ShowScene(const std::string& name) {
+    if (name == "Demo") {
+        auto scene = std::make_unique<Scene>(name);
+        BuildDemoScene(*scene);
+        return scene;
+    }
+    if (!name.empty()) {
+        SceneManager::Main().LoadSceneAsync(name, LoadSceneMode::Single);
+    }
+    return nullptr;
+}
+
+std::optional<std::int64_t> FrameLimit(const AppOptions& options, const InputRecording* replay) {
+    if (options.frames) {
+        return options.frames;
+    }
+    return replay ? std::optional<std::int64_t>(replay->LastFrame()) : std::nullopt;
+}
+
+void SaveScreenshots(const RenderSystem& render, const std::vector<ScreenshotRequest>& screenshots) {
+    for (const ScreenshotRequest& shot : screenshots) {
+        if (shot.frame == Time::FrameCount()) {
+            render.SaveScreenshot(shot.path);
+            Log::Info("Saved frame " + std::to_string(shot.frame) + " to " + shot.path);
+        }
+    }
+}
+
+// Runs frames until the limit or a quit request; recorded frames keep their recorded length.
+std::int64_t RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecording* replay,
+                       const RenderSystem& render) {
+    FrameClock clock = options.headless || options.dt ? FrameClock::Fixed(options.dt.value_or(1.0f / 60.0f))
+                                                      : FrameClock::Real();
+    const std::optional<std::int64_t> limit = FrameLimit(options, replay);
+    while (!Application::IsQuitRequested() && (!limit || Time::FrameCount() < *limit)) {
+        const float live = clock.Next();
+        const InputFrame* recorded = replay ? replay->Find(Time::FrameCount() + 1) : nullptr;
+        loop.RunFrame(recorded ? recorded->dt : live);
+        SaveScreenshots(render, options.screenshots);
+    }
+    return Time::FrameCount();
+}
+
+// The window comes before the sound, so that a missing display is the first thing the run reports.
+std::int64_t Play(const AppOptions& options, std::shared_ptr<const InputRecording> replay) {
+    const std::uint32_t seed = replay ? replay->seed : options.seed;
+    Random::InitState(seed);
+    auto recorder =
+        options.recordPath.empty() ? nullptr : std::make_unique<InputRecorder>(options.recordPath, seed);
+    RenderSystem& render = KeptRenderSystem(options.headless);
+    Audio::Init(options.headless);
+    InputSystem input(options.headless ? nullptr : std::make_unique<SdlInput>(render.Device()));
+    input.Replay(replay);
+    input.Record(std::move(recorder));
+    // The UI takes every input event first; F3 shows or hides the navigation mesh and the colliders.
+    DebugView debug(render);
+    debug.SetEnabled(options.debugDraw);
+    const DisposablePtr uiInput = input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
+    const DisposablePtr debugKey = input.AddSink([&debug](const InputEvent& event) {
+        if (event.kind == InputEventKind::DebugToggle) debug.Toggle();
+    });
+    const DisposablePtr uiDrawing = AttachUi(render);
+    FrameLoop loop;
+    loop.SetRenderEnabled(!options.headless);
+    AddEngineHandlers(loop);
+    AddPlatformHandlers(loop, input, render);
+    const std::unique_ptr<Scene> shown = ShowScene(options.scene);
+    const std::int64_t frames = RunFrames(loop, options, replay.get(), render);
+    SceneManager::Main().UnloadAll();
+    Audio::Shutdown();
+    return frames;
+}
+
+int Run(const AppOptions& options) {
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
-    Random::InitState(options.seed);
-    InitializeEngine(SIXAGES_ASSETS_DIR);
-    Audio::Init(options.headless);
-    FrameLoop loop;
-    loop.SetRenderEnabled(false);
-    AddEngineHandlers(loop);
-    const float dt = options.dt.value_or(1.0f / 60.0f);
-    const std::int64_t frames = options.frames.value_or(0);
-    for (std::int64_t i = 0; i < frames && !Application::IsQuitRequested(); ++i) {
-        loop.RunFrame(dt);
+    std::shared_ptr<const InputRecording> replay;
+    if (!options.replayPath.empty()) {
+        replay = std::make_shared<const InputRecording>(InputRecording::Read(options.replayPath));
     }
-    std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(), static_cast<long long>(frames));
+    InitializeEngine(SIXAGES_ASSETS_DIR);
+    const std::int64_t frames = Play(options, std::move(replay));
+    std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(),
+                static_cast<long long>(frames));
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    sixages::AppOptions options;
+    AppOptions options;
     try {
-        options = sixages::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "sixages: %s\n%s", e.what(), sixages::UsageText().c_str());
-        return 2;
+        std::fprintf(stderr, "sixages: %s\n", e.what());
+        return kExitUsage;
     }
     if (options.help) {
-        std::printf("%s", sixages::UsageText().c_str());
+        std::printf("%s", UsageText().c_str());
         return 0;
     }
     if (options.version) {
-        std::printf("Six Ages %s\n", sixages::Application::Version().c_str());
+        std::printf("Six Ages %s\n", Application::Version().c_str());
         return 0;
     }
     try {
         return Run(options);
+    } catch (const NoDisplay& e) {
+        std::fprintf(stderr, "sixages: %s\n", e.what());
+        return kExitNoDisplay;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sixages: %s\n", e.what());
-        return 1;
+        return kExitFailed;
     }
 }

@@ -1,3 +1,5 @@
+// Flags are read in one pass; the checks between flags come after it, so their order on the command line
+// does not matter.
 #include "engine/app/CommandLine.h"
 
 #include <charconv>
@@ -16,10 +18,43 @@ T ParseNumber(const std::string& flag, const std::string& text) {
     return value;
 }
 
+// FILE@FRAME, split at the last '@' so that a path may hold one.
+ScreenshotRequest ParseScreenshot(const std::string& text) {
+    const std::size_t at = text.rfind('@');
+    if (at == std::string::npos || at == 0) {
+        throw std::invalid_argument("--screenshot needs FILE@FRAME, got \"" + text + "\"");
+    }
+    const auto frame = ParseNumber<std::int64_t>("--screenshot", text.substr(at + 1));
+    if (frame < 1) {
+        throw std::invalid_argument("--screenshot frames count from 1, got " + std::to_string(frame));
+    }
+    return {text.substr(0, at), frame};
+}
+
+void CheckCombinations(const AppOptions& options, bool seedGiven) {
+    if (options.headless && !options.screenshots.empty()) {
+        throw std::invalid_argument(
+            "--screenshot needs drawn pixels and --headless draws none; run without --headless "
+            "(SDL_VIDEODRIVER=offscreen draws without a display)");
+    }
+    if (!options.replayPath.empty() && (seedGiven || options.dt)) {
+        throw std::invalid_argument("--replay takes the seed and frame times from its recording; drop " +
+                                    std::string(seedGiven ? "--seed" : "--dt"));
+    }
+    for (const ScreenshotRequest& shot : options.screenshots) {
+        if (options.frames && shot.frame > *options.frames) {
+            throw std::invalid_argument("--screenshot frame " + std::to_string(shot.frame) +
+                                        " comes after the last frame (--frames " +
+                                        std::to_string(*options.frames) + ")");
+        }
+    }
+}
+
 }  // namespace
 
 AppOptions ParseCommandLine(const std::vector<std::string>& args) {
     AppOptions options;
+    bool seedGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const auto value = [&]() -> const std::string& {
@@ -36,30 +71,51 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.version = true;
         } else if (flag == "--frames") {
             options.frames = ParseNumber<std::int64_t>(flag, value());
-            if (*options.frames < 0) throw std::invalid_argument("--frames must not be negative");
+            if (*options.frames < 0)
+                throw std::invalid_argument("--frames must not be negative");
         } else if (flag == "--seed") {
             options.seed = ParseNumber<std::uint32_t>(flag, value());
+            seedGiven = true;
         } else if (flag == "--dt") {
             options.dt = ParseNumber<float>(flag, value());
-            if (!(*options.dt > 0.0f)) throw std::invalid_argument("--dt must be greater than 0");
+            if (!(*options.dt > 0.0f))
+                throw std::invalid_argument("--dt must be greater than 0");
         } else if (flag == "--data-dir") {
             options.dataDir = value();
+        } else if (flag == "--record") {
+            options.recordPath = value();
+        } else if (flag == "--replay") {
+            options.replayPath = value();
+        } else if (flag == "--screenshot") {
+            options.screenshots.push_back(ParseScreenshot(value()));
+        } else if (flag == "--scene") {
+            options.scene = value();
+        } else if (flag == "--debug-draw") {
+            options.debugDraw = true;
         } else {
             throw std::invalid_argument("unknown option " + flag + " (try --help)");
         }
     }
+    CheckCombinations(options, seedGiven);
     return options;
 }
 
 std::string UsageText() {
     return "usage: sixages [options]\n"
-           "  --headless        run without a window, renderer or sound\n"
-           "  --frames N        stop after N frames\n"
-           "  --seed N          seed of the random generator\n"
-           "  --dt S            fixed frame time in seconds (headless default 1/60)\n"
-           "  --data-dir DIR    where saved files live (default $XDG_DATA_HOME/sixages/files)\n"
-           "  --version         print the version\n"
-           "  --help            print this text\n";
+           "  --headless            run without a window, renderer or sound\n"
+           "  --frames N            stop after N frames\n"
+           "  --seed N              seed of the random generator\n"
+           "  --dt S                fixed frame time in seconds (headless default 1/60)\n"
+           "  --data-dir DIR        where saved files live (default $XDG_DATA_HOME/sixages/files)\n"
+           "  --record FILE         write the session's input, frame by frame, to FILE\n"
+           "  --replay FILE         play the input recorded in FILE, with its seed and frame times\n"
+           "  --screenshot FILE@N   save frame N (counted from 1) as a PNG; may be repeated\n"
+           "  --scene NAME          show a scene: Demo, or one of assets/scenes\n"
+           "  --debug-draw          outline the navigation mesh and the colliders (F3 toggles it)\n"
+           "  --version             print the version\n"
+           "  --help                print this text\n"
+           "Without a display, SDL_VIDEODRIVER=offscreen renders (and takes screenshots) all the same.\n"
+           "Exit status: 0 done, 1 failed, 2 bad command line, 3 no display or OpenGL 3.3 context.\n";
 }
 
 }  // namespace sixages

@@ -8,11 +8,23 @@
 
 namespace sixages {
 
+/// A PNG of one frame that the run is to save.
+struct ScreenshotRequest {
+    /// Where the PNG goes.
+    std::string path;
+    /// The frame to save, counted from 1 as Time::FrameCount counts them. [Limit: >= 1]
+    std::int64_t frame = 1;
+
+    /// Same path and frame.
+    bool operator==(const ScreenshotRequest&) const = default;
+};
+
 /// What the command line asked for.
 struct AppOptions {
     /// No window, null renderer, dummy audio, fixed frame time.
     bool headless = false;
-    /// Stop after this many frames; run until quit when absent. [Limit: >= 0]
+    /// Stop after this many frames; run until quit when absent (a replay stops where its recording ends).
+    /// [Limit: >= 0]
     std::optional<std::int64_t> frames;
     /// Seed of the global Random.
     std::uint32_t seed = 0x5EED;
@@ -20,14 +32,24 @@ struct AppOptions {
     std::optional<float> dt;
     /// Root of the persistent data; the XDG default when empty.
     std::string dataDir;
+    /// File to record the session's input to; none when empty.
+    std::string recordPath;
+    /// Recording to replay, which also gives the seed and the frame times; none when empty.
+    std::string replayPath;
+    /// Frames to save as PNGs, in the order given.
+    std::vector<ScreenshotRequest> screenshots;
+    /// Scene to show: "Demo" for the renderer's demo, else a scene of assets/scenes; none when empty.
+    std::string scene;
+    /// Start with the debug view (navigation mesh and collider outlines) shown.
+    bool debugDraw = false;
     /// Print the usage and stop.
     bool help = false;
     /// Print the version and stop.
     bool version = false;
 };
 
-/// Parses argv[1..]. Throws std::invalid_argument naming the flag for an unknown flag, a missing value
-/// or a value that is not a number in range.
+/// Parses argv[1..]. Throws std::invalid_argument naming the flag for an unknown flag, a missing value,
+/// a value that is not a number in range or flags that cannot go together.
 AppOptions ParseCommandLine(const std::vector<std::string>& args);
 
 /// The text --help prints.

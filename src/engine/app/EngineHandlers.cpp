@@ -2,9 +2,11 @@
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/InputSystem.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/rx/FrameScheduler.h"
 #include "engine/rx/MainThreadDispatcher.h"
 #include "engine/scene/Object.h"
@@ -29,6 +31,13 @@ void AddEngineHandlers(FrameLoop& loop) {
     loop.AddHandler(FramePhase::Tweens, [] { TweenManager::Update(Time::DeltaTime()); });
     loop.AddHandler(FramePhase::LateUpdate, [] { Scene::RunLateUpdate(); });
     loop.AddHandler(FramePhase::EndOfFrame, [] { ProcessDestroyed(); });
+}
+
+// Each is alone in its phase, at order 0. The UI's event system takes its events from the input system's
+// sinks rather than a handler of its own, so a recording holds exactly what the UI was given.
+void AddPlatformHandlers(FrameLoop& loop, InputSystem& input, RenderSystem& render) {
+    loop.AddHandler(FramePhase::Input, [&input] { input.Update(); });
+    loop.AddHandler(FramePhase::Render, [&render] { render.Render(); });
 }
 
 }  // namespace sixages

@@ -16,6 +16,7 @@ enum class InputEventKind : std::uint8_t {
     Move,         ///< a navigation step (arrows, WASD, d-pad) in `direction`
     Submit,       ///< Enter, or a gamepad's A button
     Cancel,       ///< Escape, or a gamepad's B button
+    DebugToggle,  ///< F3: show or hide the debug view
 };
 
 /// Direction of a Move event.

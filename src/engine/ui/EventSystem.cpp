@@ -60,6 +60,8 @@ void EventSystem::Process(const InputEvent& event) {
         case InputEventKind::Cancel:
             Navigate(event);
             break;
+        case InputEventKind::DebugToggle:
+            break;
     }
 }
 

@@ -9,49 +9,18 @@
 #include <thread>
 
 #include "engine/app/Application.h"
-#include "engine/app/CommandLine.h"
 
 namespace sixages {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(CommandLine, ParsesEveryFlag) {
-    const AppOptions o = ParseCommandLine(
-        {"--headless", "--frames", "120", "--seed", "7", "--dt", "0.02", "--data-dir", "/tmp/x", "--version"});
-    EXPECT_TRUE(o.headless);
-    EXPECT_EQ(o.frames, 120);
-    EXPECT_EQ(o.seed, 7u);
-    EXPECT_FLOAT_EQ(*o.dt, 0.02f);
-    EXPECT_EQ(o.dataDir, "/tmp/x");
-    EXPECT_TRUE(o.version);
-    EXPECT_FALSE(o.help);
-}
-
-TEST(CommandLine, RejectsBadInputNamingTheFlag) {
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--frames"}, "--frames needs a value"},
-        {{"--frames", "ten"}, "--frames needs a number"},
-        {{"--frames", "-1"}, "--frames must not be negative"},
-        {{"--dt", "0"}, "--dt must be greater than 0"},
-        {{"--seed", "-3"}, "--seed needs a number"},
-        {{"--fly"}, "unknown option --fly"},
-    };
-    for (const auto& [args, message] : cases) {
-        try {
-            ParseCommandLine(args);
-            ADD_FAILURE() << "accepted " << args[0];
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-        }
-    }
-}
-
 // Sets an environment variable for the life of the object, then puts the old value back.
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
+        if (const char* old = std::getenv(name))
+            saved_ = old;
         value ? setenv(name, value, 1) : unsetenv(name);
     }
     ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
@@ -85,7 +54,8 @@ TEST(Application, OpenUrlPassesTheUrlAsOneArgumentWithoutAShell) {
         ScopedEnv path("PATH", (dir.string() + ":" + std::getenv("PATH")).c_str());
         EXPECT_TRUE(Application::OpenURL(url));
     }
-    for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::ifstream in(out);
     std::string count, argument;

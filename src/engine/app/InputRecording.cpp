@@ -1,0 +1,244 @@
+// One JSON object per line keeps a recording readable and lets a reader name the line of a fault. Floats
+// are stored as the doubles they widen to, which read back to the same float bit for bit, so a replay
+// hands out exactly the events and frame times that were recorded. Lines are parsed with faults as
+// std::invalid_argument, and Read puts the file and line in front of them.
+#include "engine/app/InputRecording.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/Files.h"
+#include "engine/json/JsonText.h"
+
+namespace sixages {
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr int kVersion = 1;
+
+template <class E, std::size_t N>
+using NameTable = std::array<std::pair<E, std::string_view>, N>;
+
+constexpr NameTable<InputEventKind, 7> kKinds{{
+    {InputEventKind::PointerDown, "PointerDown"},
+    {InputEventKind::PointerMove, "PointerMove"},
+    {InputEventKind::PointerUp, "PointerUp"},
+    {InputEventKind::Move, "Move"},
+    {InputEventKind::Submit, "Submit"},
+    {InputEventKind::Cancel, "Cancel"},
+    {InputEventKind::DebugToggle, "DebugToggle"},
+}};
+
+constexpr NameTable<MoveDirection, 5> kDirections{{
+    {MoveDirection::None, "None"},
+    {MoveDirection::Left, "Left"},
+    {MoveDirection::Right, "Right"},
+    {MoveDirection::Up, "Up"},
+    {MoveDirection::Down, "Down"},
+}};
+
+template <class E, std::size_t N>
+std::string NameOf(const NameTable<E, N>& table, E value) {
+    return std::string(
+        std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.first == value; })->second);
+}
+
+template <class E, std::size_t N>
+E ValueOf(const NameTable<E, N>& table, const std::string& name, const char* field) {
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.second == name; });
+    if (found == table.end()) {
+        std::string names;
+        for (const auto& entry : table) {
+            names += (names.empty() ? "" : ", ") + std::string(entry.second);
+        }
+        throw std::invalid_argument(std::string("\"") + field + "\" cannot be \"" + name + "\" (" + names +
+                                    ")");
+    }
+    return found->first;
+}
+
+bool IsPointer(InputEventKind kind) {
+    return kind == InputEventKind::PointerDown || kind == InputEventKind::PointerMove ||
+           kind == InputEventKind::PointerUp;
+}
+
+const Json& Member(const Json& object, const char* name) {
+    const auto found = object.find(name);
+    if (found == object.end()) {
+        throw std::invalid_argument(std::string("\"") + name + "\" is missing");
+    }
+    return *found;
+}
+
+float FloatMember(const Json& object, const char* name) {
+    const Json& value = Member(object, name);
+    if (!value.is_number()) {
+        throw std::invalid_argument(std::string("\"") + name + "\" must be a number");
+    }
+    return static_cast<float>(value.get<double>());
+}
+
+std::int64_t IntegerMember(const Json& object, const char* name, std::int64_t low, std::int64_t high) {
+    const Json& value = Member(object, name);
+    if (!value.is_number_integer() || value.get<std::int64_t>() < low || value.get<std::int64_t>() > high) {
+        throw std::invalid_argument(std::string("\"") + name + "\" must be a whole number from " +
+                                    std::to_string(low) + " to " + std::to_string(high));
+    }
+    return value.get<std::int64_t>();
+}
+
+std::string StringMember(const Json& object, const char* name) {
+    const Json& value = Member(object, name);
+    if (!value.is_string()) {
+        throw std::invalid_argument(std::string("\"") + name + "\" must be a string");
+    }
+    return value.get<std::string>();
+}
+
+Json ObjectOf(std::string_view line) {
+    Json json = ReadJsonText(line);
+    if (!json.is_object()) {
+        throw std::invalid_argument("a line must hold one JSON object");
+    }
+    return json;
+}
+
+Json EventToJson(const InputEvent& event) {
+    Json json{{"kind", NameOf(kKinds, event.kind)}};
+    if (IsPointer(event.kind)) {
+        json["pointer"] = event.pointerId;
+        json["x"] = static_cast<double>(event.position.x);
+        json["y"] = static_cast<double>(event.position.y);
+        json["dx"] = static_cast<double>(event.delta.x);
+        json["dy"] = static_cast<double>(event.delta.y);
+        json["button"] = event.button;
+    } else if (event.kind == InputEventKind::Move) {
+        json["direction"] = NameOf(kDirections, event.direction);
+    }
+    return json;
+}
+
+InputEvent EventFromJson(const Json& json) {
+    if (!json.is_object()) {
+        throw std::invalid_argument("each of \"events\" must be an object");
+    }
+    constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
+    InputEvent event;
+    event.kind = ValueOf(kKinds, StringMember(json, "kind"), "kind");
+    if (IsPointer(event.kind)) {
+        event.pointerId = static_cast<std::int32_t>(IntegerMember(json, "pointer", 0, kIntMax));
+        event.position = {FloatMember(json, "x"), FloatMember(json, "y")};
+        event.delta = {FloatMember(json, "dx"), FloatMember(json, "dy")};
+        event.button = static_cast<std::int32_t>(IntegerMember(json, "button", 0, kIntMax));
+    } else if (event.kind == InputEventKind::Move) {
+        event.direction = ValueOf(kDirections, StringMember(json, "direction"), "direction");
+    }
+    return event;
+}
+
+std::uint32_t ParseHeader(std::string_view line) {
+    const Json json = ObjectOf(line);
+    const Json& version = Member(json, "version");
+    if (!version.is_number_integer() || version.get<std::int64_t>() != kVersion) {
+        throw std::invalid_argument("\"version\" must be " + std::to_string(kVersion) +
+                                    " (is this an input recording?)");
+    }
+    return static_cast<std::uint32_t>(
+        IntegerMember(json, "seed", 0, std::numeric_limits<std::uint32_t>::max()));
+}
+
+InputFrame ParseFrame(std::string_view line, int previous) {
+    const Json json = ObjectOf(line);
+    InputFrame frame;
+    frame.frame = static_cast<int>(IntegerMember(json, "frame", 1, std::numeric_limits<int>::max()));
+    if (frame.frame <= previous) {
+        throw std::invalid_argument("frame " + std::to_string(frame.frame) + " does not come after frame " +
+                                    std::to_string(previous));
+    }
+    frame.dt = FloatMember(json, "dt");
+    if (!(frame.dt >= 0.0f)) {
+        throw std::invalid_argument("\"dt\" must not be negative");
+    }
+    const Json& events = Member(json, "events");
+    if (!events.is_array()) {
+        throw std::invalid_argument("\"events\" must be an array");
+    }
+    for (const Json& event : events) {
+        frame.events.push_back(EventFromJson(event));
+    }
+    return frame;
+}
+
+// The file's lines without their ends; a last line without one counts too.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+}  // namespace
+
+const InputFrame* InputRecording::Find(int frame) const {
+    const auto found = std::lower_bound(frames.begin(), frames.end(), frame,
+                                        [](const InputFrame& f, int number) { return f.frame < number; });
+    return found != frames.end() && found->frame == frame ? &*found : nullptr;
+}
+
+InputRecording InputRecording::Read(const std::string& path) {
+    const std::string text = ReadTextFile(path);
+    const std::vector<std::string_view> lines = Lines(text);
+    InputRecording recording;
+    std::size_t index = 0;
+    try {
+        if (lines.empty()) {
+            throw std::invalid_argument("the file is empty; a recording starts with its header line");
+        }
+        recording.seed = ParseHeader(lines[0]);
+        for (index = 1; index < lines.size(); ++index) {
+            recording.frames.push_back(ParseFrame(lines[index], recording.LastFrame()));
+        }
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(path + ":" + std::to_string(index + 1) + ": " + e.what());
+    }
+    return recording;
+}
+
+InputRecorder::InputRecorder(std::string path, std::uint32_t seed) : path_(std::move(path)) {
+    const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+    if (!parent.empty()) {
+        CreateDirectories(parent);
+    }
+    out_.open(path_, std::ios::binary | std::ios::trunc);
+    WriteLine(WriteJsonText(Json{{"version", kVersion}, {"seed", seed}}));
+}
+
+void InputRecorder::Write(const InputFrame& frame) {
+    Json events = Json::array();
+    for (const InputEvent& event : frame.events) {
+        events.push_back(EventToJson(event));
+    }
+    WriteLine(WriteJsonText(
+        Json{{"frame", frame.frame}, {"dt", static_cast<double>(frame.dt)}, {"events", std::move(events)}}));
+}
+
+void InputRecorder::WriteLine(const std::string& line) {
+    out_ << line << '\n';
+    out_.flush();
+    if (!out_) {
+        throw std::runtime_error("Cannot write the input recording " + path_);
+    }
+}
+
+}  // namespace sixages

@@ -1,0 +1,200 @@
+// Mouse positions come in window points from the top-left and fingers as 0..1 fractions of the window
+// (SDL divides by the size less one); both become drawable pixels counted from the bottom-left pixel, as
+// the renderer and the UI count them. SDL also repeats every touch as a mouse event; those copies are
+// dropped so that each finger is one pointer. Gamepads are opened as SDL announces them, which it does at
+// start for the ones already plugged in.
+#include "engine/app/SdlInput.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/PointerTracker.h"
+#include "engine/core/Log.h"
+#include "engine/render/IRenderDevice.h"
+
+namespace sixages {
+namespace {
+
+// A key or gamepad button and the navigation event it stands for.
+struct Binding {
+    std::int32_t code;
+    InputEventKind kind;
+    MoveDirection direction = MoveDirection::None;
+};
+
+constexpr std::array kKeys{
+    Binding{SDLK_LEFT, InputEventKind::Move, MoveDirection::Left},
+    Binding{SDLK_RIGHT, InputEventKind::Move, MoveDirection::Right},
+    Binding{SDLK_UP, InputEventKind::Move, MoveDirection::Up},
+    Binding{SDLK_DOWN, InputEventKind::Move, MoveDirection::Down},
+    Binding{SDLK_a, InputEventKind::Move, MoveDirection::Left},
+    Binding{SDLK_d, InputEventKind::Move, MoveDirection::Right},
+    Binding{SDLK_w, InputEventKind::Move, MoveDirection::Up},
+    Binding{SDLK_s, InputEventKind::Move, MoveDirection::Down},
+    Binding{SDLK_RETURN, InputEventKind::Submit},
+    Binding{SDLK_KP_ENTER, InputEventKind::Submit},
+    Binding{SDLK_ESCAPE, InputEventKind::Cancel},
+    Binding{SDLK_F3, InputEventKind::DebugToggle},
+};
+
+constexpr std::array kGamepadButtons{
+    Binding{SDL_CONTROLLER_BUTTON_DPAD_LEFT, InputEventKind::Move, MoveDirection::Left},
+    Binding{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, InputEventKind::Move, MoveDirection::Right},
+    Binding{SDL_CONTROLLER_BUTTON_DPAD_UP, InputEventKind::Move, MoveDirection::Up},
+    Binding{SDL_CONTROLLER_BUTTON_DPAD_DOWN, InputEventKind::Move, MoveDirection::Down},
+    Binding{SDL_CONTROLLER_BUTTON_A, InputEventKind::Submit},
+    Binding{SDL_CONTROLLER_BUTTON_B, InputEventKind::Cancel},
+};
+
+template <std::size_t N>
+std::optional<InputEvent> Navigation(const std::array<Binding, N>& table, std::int32_t code, bool repeat) {
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Binding& b) { return b.code == code; });
+    if (found == table.end() || (repeat && found->kind != InputEventKind::Move)) {
+        return std::nullopt;
+    }
+    InputEvent event;
+    event.kind = found->kind;
+    event.direction = found->direction;
+    return event;
+}
+
+// SDL numbers buttons left 1, middle 2, right 3; ours are primary 0, secondary 1, middle 2.
+std::int32_t MouseButton(std::uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return sdlButton - 1;
+    }
+}
+
+InputEventKind PointerKind(std::uint32_t type) {
+    switch (type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN:
+            return InputEventKind::PointerDown;
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERUP:
+            return InputEventKind::PointerUp;
+        default:
+            return InputEventKind::PointerMove;
+    }
+}
+
+}  // namespace
+
+struct SdlInput::Impl {
+    struct ControllerCloser {
+        void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
+    };
+
+    explicit Impl(const IRenderDevice& renderDevice);
+    ~Impl();
+    std::optional<InputEvent> Translate(const SDL_Event& e);
+    std::optional<InputEvent> Mouse(const SDL_Event& e, int x, int y, std::int32_t button);
+    std::optional<InputEvent> Finger(const SDL_Event& e);
+    void OpenController(int deviceIndex);
+
+    const IRenderDevice& device;
+    PointerTracker pointers;
+    std::uint32_t subsystems = SDL_INIT_EVENTS;
+    std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, ControllerCloser>> controllers;
+};
+
+SdlInput::Impl::Impl(const IRenderDevice& renderDevice) : device(renderDevice) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("Cannot start SDL events: ") + SDL_GetError());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        subsystems |= SDL_INIT_GAMECONTROLLER;
+    } else {
+        Log::Error(std::string("Gamepads are off: ") + SDL_GetError());
+    }
+}
+
+SdlInput::Impl::~Impl() {
+    controllers.clear();
+    SDL_QuitSubSystem(subsystems);
+}
+
+std::optional<InputEvent> SdlInput::Impl::Translate(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            return std::nullopt;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return e.button.which == SDL_TOUCH_MOUSEID
+                       ? std::nullopt
+                       : Mouse(e, e.button.x, e.button.y, MouseButton(e.button.button));
+        case SDL_MOUSEMOTION:
+            return e.motion.which == SDL_TOUCH_MOUSEID ? std::nullopt : Mouse(e, e.motion.x, e.motion.y, 0);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return Finger(e);
+        case SDL_KEYDOWN:
+            return Navigation(kKeys, e.key.keysym.sym, e.key.repeat != 0);
+        case SDL_CONTROLLERBUTTONDOWN:
+            return Navigation(kGamepadButtons, e.cbutton.button, false);
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(e.cdevice.which);
+            return std::nullopt;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            controllers.erase(e.cdevice.which);
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> SdlInput::Impl::Mouse(const SDL_Event& e, int x, int y, std::int32_t button) {
+    const float scale = device.DpiScale();
+    const auto height = static_cast<float>(device.PixelSize().height);
+    const Vector2 pixel{static_cast<float>(x) * scale, height - 1.0f - static_cast<float>(y) * scale};
+    return pointers.Mouse(PointerKind(e.type), pixel, button);
+}
+
+std::optional<InputEvent> SdlInput::Impl::Finger(const SDL_Event& e) {
+    const ScreenSize size = device.PixelSize();
+    const auto lastColumn = static_cast<float>(std::max(size.width - 1, 0));
+    const auto lastRow = static_cast<float>(std::max(size.height - 1, 0));
+    const Vector2 pixel{e.tfinger.x * lastColumn, (1.0f - e.tfinger.y) * lastRow};
+    return pointers.Finger(PointerKind(e.type), e.tfinger.fingerId, pixel);
+}
+
+void SdlInput::Impl::OpenController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        Log::Error(std::string("Cannot open a gamepad: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    controllers[id].reset(controller);
+}
+
+SdlInput::SdlInput(const IRenderDevice& device) : impl_(std::make_unique<Impl>(device)) {}
+
+SdlInput::~SdlInput() = default;
+
+void SdlInput::Poll(std::vector<InputEvent>& events) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (const auto event = impl_->Translate(e)) {
+            events.push_back(*event);
+        }
+    }
+}
+
+}  // namespace sixages

@@ -1,0 +1,34 @@
+#pragma once
+/// SdlInput: SDL's mouse, touch, keyboard and gamepad events as the engine's InputEvents.
+
+#include <memory>
+
+#include "engine/app/IInputSource.h"
+
+namespace sixages {
+
+class IRenderDevice;
+
+/// Mouse buttons and fingers become pointer events in the device's drawable pixels, origin at the
+/// bottom-left pixel; arrows and WASD, and a gamepad's d-pad, become Move; Enter and the A button Submit;
+/// Escape and the B button Cancel. Held keys repeat Move only. SDL's quit request (the window closing) calls
+/// Application::Quit. Main thread only, after the window exists when there is one.
+class SdlInput final : public IInputSource {
+public:
+    /// Starts SDL's events and, where it can, its gamepads (a log line says when it cannot); `device` gives
+    /// the drawable size and DPI scale and must outlive this. std::runtime_error when SDL's events cannot
+    /// start.
+    explicit SdlInput(const IRenderDevice& device);
+    ~SdlInput() override;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    /// Drains SDL's queue: appends the events that map to InputEvents and handles the rest.
+    void Poll(std::vector<InputEvent>& events) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sixages

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../json/TempDirectory.h"
+#include "InputTestSupport.h"
+#include "engine/app/InputRecording.h"
+
+namespace sixages {
+namespace {
+
+class InputRecordingFile : public ::testing::Test {
+protected:
+    std::string Write(const std::string& text) const {
+        std::ofstream(path_) << text;
+        return path_;
+    }
+
+    TempDirectory dir_;
+    std::string path_ = (dir_.Path() / "session.jsonl").string();
+};
+
+TEST_F(InputRecordingFile, ReadsBackEveryEventAndFrameTimeBitForBit) {
+    using enum InputEventKind;
+    const std::vector<InputFrame> frames = {
+        {1, 1.0f / 60.0f, {}},
+        {2,
+         0.1f,
+         {Pointer(PointerDown, 0, {0.1f, 959.0f}, {0, 0}, 2),
+          Pointer(PointerMove, 3, {1e-7f, 3.4e38f}, {-0.3f, 1e10f}),
+          Pointer(PointerUp, 1, {269.5f, 479.25f}, {0, -479.5f})}},
+        {5,
+         0.0f,
+         {Navigation(Move, MoveDirection::Left), Navigation(Move, MoveDirection::Down), Navigation(Submit),
+          Navigation(Cancel)}},
+    };
+    {
+        InputRecorder recorder(path_, std::numeric_limits<std::uint32_t>::max());
+        for (const InputFrame& frame : frames) {
+            recorder.Write(frame);
+        }
+    }
+    const InputRecording recording = InputRecording::Read(path_);
+    EXPECT_EQ(recording.seed, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(recording.frames, frames);
+    EXPECT_EQ(recording.LastFrame(), 5);
+    EXPECT_EQ(recording.Find(2), &recording.frames[1]);
+    EXPECT_EQ(recording.Find(3), nullptr);
+}
+
+TEST_F(InputRecordingFile, MalformedLinesFailNamingTheFileAndLine) {
+    const std::string header = "{\"version\":1,\"seed\":7}\n";
+    const std::string frame1 = "{\"frame\":1,\"dt\":0.1,\"events\":[]}\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ":1: the file is empty"},
+        {"{\"version\":2,\"seed\":7}\n", ":1: \"version\" must be 1"},
+        {"{\"version\":1,\"seed\":-1}\n", ":1: \"seed\" must be a whole number from 0 to 4294967295"},
+        {header + "frame 1\n", ":2: "},
+        {header + "[1,2]\n", ":2: a line must hold one JSON object"},
+        {header + "{\"frame\":1,\"dt\":0.1}\n", ":2: \"events\" is missing"},
+        {header + "{\"frame\":1,\"dt\":-0.1,\"events\":[]}\n", ":2: \"dt\" must not be negative"},
+        {header + "{\"frame\":1,\"dt\":\"fast\",\"events\":[]}\n", ":2: \"dt\" must be a number"},
+        {header + frame1 + frame1, ":3: frame 1 does not come after frame 1"},
+        {header + frame1 + "{\"frame\":2,\"dt\":0.1,\"events\":[{\"kind\":\"Jump\"}]}\n",
+         ":3: \"kind\" cannot be \"Jump\""},
+        {header + "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"Move\"}]}",
+         ":2: \"direction\" is missing"},
+        {header +
+             "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"PointerUp\",\"pointer\":0,\"x\":1,\"y\":2}]}",
+         ":2: \"dx\" is missing"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            InputRecording::Read(Write(text));
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).find(path_ + message), 0u) << e.what();
+        }
+    }
+}
+
+TEST_F(InputRecordingFile, AMissingFileFailsNamingIt) {
+    try {
+        InputRecording::Read(path_);
+        ADD_FAILURE() << "read a missing file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(path_), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace sixages

@@ -1,0 +1,180 @@
+// SDL's queue takes pushed events without a video driver, so these tests feed SdlInput the events a
+// window would produce and read what comes out.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "InputTestSupport.h"
+#include "engine/app/Application.h"
+#include "engine/app/SdlInput.h"
+#include "engine/render/NullRenderDevice.h"
+
+namespace sixages {
+namespace {
+
+SDL_Event MouseButton(std::uint32_t type, int x, int y, std::uint8_t button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    return e;
+}
+
+SDL_Event MouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event Finger(std::uint32_t type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event Key(SDL_Keycode key, bool repeat = false, std::uint32_t type = SDL_KEYDOWN) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event PadButton(std::uint8_t button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = button;
+    return e;
+}
+
+// What SdlInput makes of `pushed` on a drawable of `size` pixels at `dpiScale`.
+std::vector<InputEvent> Translate(const std::vector<SDL_Event>& pushed, ScreenSize size = {540, 960},
+                                  float dpiScale = 1.0f) {
+    const NullRenderDevice device(size, dpiScale);
+    SdlInput input(device);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (SDL_Event e : pushed) {
+        EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    std::vector<InputEvent> events;
+    input.Poll(events);
+    return events;
+}
+
+TEST(SdlInput, PositionsBecomeDrawablePixelsCountedFromTheBottomLeft) {
+    struct Case {
+        SDL_Event event;
+        ScreenSize size;
+        float dpiScale;
+        Vector2 expected;
+    };
+    const std::vector<Case> cases = {
+        {MouseButton(SDL_MOUSEBUTTONDOWN, 0, 0), {540, 960}, 1.0f, {0.0f, 959.0f}},
+        {MouseButton(SDL_MOUSEBUTTONDOWN, 539, 959), {540, 960}, 1.0f, {539.0f, 0.0f}},
+        {MouseMotion(10, 0), {1080, 1920}, 2.0f, {20.0f, 1919.0f}},
+        {Finger(SDL_FINGERDOWN, 5, 0.0f, 0.0f), {540, 960}, 1.0f, {0.0f, 959.0f}},
+        {Finger(SDL_FINGERDOWN, 5, 1.0f, 1.0f), {540, 960}, 1.0f, {539.0f, 0.0f}},
+        {Finger(SDL_FINGERDOWN, 5, 0.5f, 0.25f), {1080, 1920}, 2.0f, {539.5f, 1439.25f}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<InputEvent> events = Translate({c.event}, c.size, c.dpiScale);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].position, c.expected) << "event type " << c.event.type;
+    }
+}
+
+TEST(SdlInput, EachPointerKeepsItsOwnDeltaAndLiftedFingersFreeTheirIds) {
+    using enum InputEventKind;
+    const std::vector<InputEvent> events = Translate({
+        MouseButton(SDL_MOUSEBUTTONDOWN, 100, 860),
+        Finger(SDL_FINGERDOWN, 70, 0.0f, 1.0f),
+        MouseMotion(110, 850),
+        Finger(SDL_FINGERDOWN, 90, 1.0f, 0.0f),
+        Finger(SDL_FINGERMOTION, 70, 0.5f, 1.0f),
+        Finger(SDL_FINGERUP, 70, 0.5f, 0.5f),
+        Finger(SDL_FINGERDOWN, 44, 0.0f, 1.0f),
+        MouseButton(SDL_MOUSEBUTTONUP, 110, 850, SDL_BUTTON_RIGHT),
+    });
+    EXPECT_EQ(events, (std::vector<InputEvent>{
+                          Pointer(PointerDown, 0, {100, 99}, {0, 0}),
+                          Pointer(PointerDown, 1, {0, 0}, {0, 0}),
+                          Pointer(PointerMove, 0, {110, 109}, {10, 10}),
+                          Pointer(PointerDown, 2, {539, 959}, {0, 0}),
+                          Pointer(PointerMove, 1, {269.5f, 0}, {269.5f, 0}),
+                          Pointer(PointerUp, 1, {269.5f, 479.5f}, {0, 479.5f}),
+                          Pointer(PointerDown, 1, {0, 0}, {0, 0}),
+                          Pointer(PointerUp, 0, {110, 109}, {0, 0}, 1),
+                      }));
+}
+
+TEST(SdlInput, MouseButtonsCountPrimarySecondaryMiddleAndTouchCopiesAreDropped) {
+    SDL_Event fromTouch = MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5);
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;
+    const std::vector<InputEvent> events = Translate({
+        MouseButton(SDL_MOUSEBUTTONDOWN, 0, 959, SDL_BUTTON_LEFT),
+        MouseButton(SDL_MOUSEBUTTONDOWN, 0, 959, SDL_BUTTON_RIGHT),
+        MouseButton(SDL_MOUSEBUTTONDOWN, 0, 959, SDL_BUTTON_MIDDLE),
+        fromTouch,
+    });
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].button, 0);
+    EXPECT_EQ(events[1].button, 1);
+    EXPECT_EQ(events[2].button, 2);
+}
+
+TEST(SdlInput, KeysAndGamepadButtonsBecomeMoveSubmitAndCancel) {
+    using enum InputEventKind;
+    struct Case {
+        SDL_Event event;
+        std::optional<InputEvent> expected;
+    };
+    const std::vector<Case> cases = {
+        {Key(SDLK_LEFT), Navigation(Move, MoveDirection::Left)},
+        {Key(SDLK_RIGHT), Navigation(Move, MoveDirection::Right)},
+        {Key(SDLK_UP), Navigation(Move, MoveDirection::Up)},
+        {Key(SDLK_DOWN), Navigation(Move, MoveDirection::Down)},
+        {Key(SDLK_a), Navigation(Move, MoveDirection::Left)},
+        {Key(SDLK_d), Navigation(Move, MoveDirection::Right)},
+        {Key(SDLK_w), Navigation(Move, MoveDirection::Up)},
+        {Key(SDLK_s), Navigation(Move, MoveDirection::Down)},
+        {Key(SDLK_RETURN), Navigation(Submit)},
+        {Key(SDLK_KP_ENTER), Navigation(Submit)},
+        {Key(SDLK_ESCAPE), Navigation(Cancel)},
+        {Key(SDLK_LEFT, true), Navigation(Move, MoveDirection::Left)},
+        {Key(SDLK_RETURN, true), std::nullopt},
+        {Key(SDLK_ESCAPE, false, SDL_KEYUP), std::nullopt},
+        {Key(SDLK_q), std::nullopt},
+        {PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Navigation(Move, MoveDirection::Left)},
+        {PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Navigation(Move, MoveDirection::Right)},
+        {PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP), Navigation(Move, MoveDirection::Up)},
+        {PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Navigation(Move, MoveDirection::Down)},
+        {PadButton(SDL_CONTROLLER_BUTTON_A), Navigation(Submit)},
+        {PadButton(SDL_CONTROLLER_BUTTON_B), Navigation(Cancel)},
+        {PadButton(SDL_CONTROLLER_BUTTON_X), std::nullopt},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::vector<InputEvent> expected =
+            cases[i].expected ? std::vector<InputEvent>{*cases[i].expected} : std::vector<InputEvent>{};
+        EXPECT_EQ(Translate({cases[i].event}), expected) << "case " << i;
+    }
+}
+
+TEST(SdlInput, SdlQuitAsksTheApplicationToQuit) {
+    Application::ResetQuit();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(Translate({quit}).empty());
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Application::ResetQuit();
+}
+
+}  // namespace
+}  // namespace sixages
