@@ -13,6 +13,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/Demo.h"
 #include "engine/app/EngineHandlers.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/app/FrameClock.h"
@@ -25,7 +26,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/debug/DebugView.h"
-#include "engine/render/DemoScene.h"
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/RenderDevices.h"
 #include "engine/render/RenderSystem.h"
@@ -67,7 +67,7 @@ RenderSystem& KeptRenderSystem(bool headless) {
 std::unique_ptr<Scene> ShowScene(const std::string& name) {
     if (name == "Demo") {
         auto scene = std::make_unique<Scene>(name);
-        BuildDemoScene(*scene);
+        BuildInteractiveDemo(*scene);
         return scene;
     }
     if (!name.empty()) {
