@@ -5,6 +5,7 @@
 #include "game/simulation/EcsMainBootstrap.h"
 #include "game/simulation/Pause.h"
 #include "game/simulation/SpawnService.h"
+#include "game/simulation/save/SaveGameSystem.h"
 #include "game/simulation/systems/EntitySystems.h"
 #include "game/simulation/systems/GameInitializeSystem.h"
 #include "game/simulation/systems/GameTimerSystem.h"
@@ -34,6 +35,7 @@ void EcsInstaller::InstallBindings(Container& container) {
     BindUpdateSystem<InstantiateSystem>(container);
     container.BindInterfacesAndSelf<GameTimerSystem, IEcsInitSystem, IEcsUpdateSystem>().AsSingle();
     BindUpdateSystem<GamePauseSystem>(container);
+    BindUpdateSystem<SaveGameSystem>(container);
     BindUpdateSystem<MoveAvailableSystem>(container);
     BindUpdateSystem<ChangeGameStateSystem>(container);
     BindUpdateSystem<GameStageSystem>(container);

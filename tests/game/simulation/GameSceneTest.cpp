@@ -22,6 +22,9 @@
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/components/UIdComponent.h"
+#include "game/simulation/save/CommonPlayerData.h"
+#include "game/simulation/save/DataServices.h"
+#include "game/simulation/save/GameState.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
 #include "game/world/config/FabricBase.h"
@@ -31,6 +34,27 @@
 
 namespace sixages::game {
 namespace {
+
+// The project's saved-game and player-data services, held in memory: every start is a new game.
+class MemoryGameState final : public IGameStateService<GameState> {
+public:
+    std::shared_ptr<GameState> GetData() override { return state_; }
+    void Remove() override { *state_ = GameState::Empty(); }
+    void Save() override {}
+
+private:
+    std::shared_ptr<GameState> state_ = std::make_shared<GameState>(GameState::Empty());
+};
+
+class MemoryPlayerData final : public ICommonPlayerDataService<CommonPlayerData> {
+public:
+    std::shared_ptr<CommonPlayerData> GetData() override { return data_; }
+    void Save(std::shared_ptr<CommonPlayerData> value) override { data_ = std::move(value); }
+    void Remove() override { data_ = std::make_shared<CommonPlayerData>(); }
+
+private:
+    std::shared_ptr<CommonPlayerData> data_ = std::make_shared<CommonPlayerData>();
+};
 
 // The game scene as the application runs it: configuration in the project context, the scene loaded
 // from assets/scenes/Game.json, its context started by name, then frames of the headless loop.
@@ -55,6 +79,8 @@ protected:
         project.BindInterfaces<GameConfig, IGameConfig>().FromInstance(
             std::make_shared<GameConfig>(LoadGameConfig(SIXAGES_ASSETS_DIR)));
         project.BindInterfaces<CommonParamsBase, ICommonParamsBase>().FromInstance(std::make_shared<CommonParamsBase>());
+        project.BindInterfaces<MemoryGameState, IGameStateService<GameState>>().AsSingle();
+        project.BindInterfaces<MemoryPlayerData, ICommonPlayerDataService<CommonPlayerData>>().AsSingle();
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);
     }
@@ -88,7 +114,7 @@ TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
     }
     const std::vector<std::string> expected = {
         "GameTimerSystem", "IsAvailableSetViewSystem", "InstantiateSystem", "GameTimerSystem", "GamePauseSystem",
-        "MoveAvailableSystem", "ChangeGameStateSystem", "GameStageSystem", "CleanUpSystem",
+        "SaveGameSystem", "MoveAvailableSystem", "ChangeGameStateSystem", "GameStageSystem", "CleanUpSystem",
         "TimerTickEventComponent>", "PointerUpComponent>", "PointerDragComponent>", "PointerDownComponent>"};
     EXPECT_EQ(names, expected);
 }

@@ -5,21 +5,32 @@
 
 #include "engine/di/Deps.h"
 #include "engine/ecs/System.h"
+#include "game/simulation/components/GameStateComponents.h"
+#include "game/simulation/save/DataServices.h"
 
 namespace sixages::game {
 
 class IGameConfig;
 class ICommonParamsBase;
+struct CommonPlayerData;
+struct GameState;
 
-/// Init-phase only. A new game gets the camera, the timer and the evolution start.
+/// Init-phase only. A new game gets the camera, the timer and the evolution start; a restored game gets
+/// its saved entities, with the camera tag on the "MainCamera" record and, unless a restored entity
+/// already is one, the evolution entity and its start event, so that the level is built and play goes on.
 class GameInitializeSystem final : public EcsSystem, public IEcsInitSystem {
 public:
-    using Dependencies = di::Deps<IGameConfig, ICommonParamsBase>;
-    GameInitializeSystem(std::shared_ptr<IGameConfig> gameCfg, std::shared_ptr<ICommonParamsBase> commonParamsBase);
+    using Dependencies = di::Deps<IGameStateService<GameState>, IGameConfig, ICommonParamsBase,
+                                  ICommonPlayerDataService<CommonPlayerData>>;
+    GameInitializeSystem(std::shared_ptr<IGameStateService<GameState>> generalState,
+                         std::shared_ptr<IGameConfig> gameCfg,
+                         std::shared_ptr<ICommonParamsBase> commonParamsBase,
+                         std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData);
 
     /// LoadGame; unless it restored something, the camera, timer and evolution entities of a new game.
     void Init() override;
-    /// Creates the stage entity (Pause), then restores the saved game; true when it restored entities.
+    /// Creates the stage entity (Pause), then restores the saved game and, when no restored entity is the
+    /// evolution entity, creates it with its start event; true when it restored entities.
     bool LoadGame();
     /// The timer entity: a zero clock, then a fresh uid.
     void CreateTimer();
@@ -27,12 +38,15 @@ public:
     void CreateEvolutionEntity();
 
 private:
-    /// Restores the saved entities; false (a new game) until the saved-game service exists.
+    /// One new entity per saved record, in list order; false (a new game) when the list is null or empty.
     bool RestoreSavedGame();
 
+    std::shared_ptr<IGameStateService<GameState>> _generalState;
     EcsWorld _world{this};
+    EcsFilter<Inc<EvolutionLevelComponent>> _evolutions{this};
     std::shared_ptr<IGameConfig> _gameCfg;
     std::shared_ptr<ICommonParamsBase> _commonParamsBase;
+    std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> commonData;
 };
 
 }  // namespace sixages::game

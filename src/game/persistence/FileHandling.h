@@ -1,0 +1,36 @@
+#pragma once
+/// FileHandling: the file steps of the plain stores, and reading a stored record's JSON within limits.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace sixages::game {
+
+/// File steps that report their own failures. Main thread only (they log).
+struct FileHandling {
+    /// Deepest nesting of arrays and objects a stored file may have; deeper files are not parsed.
+    static constexpr int kMaxJsonDepth = 64;
+
+    /// Replaces the file (creating its directory) so that it holds its old text or `contents`, never a
+    /// mix, across a crash too. A failure is logged as an error with its message; returns whether it wrote.
+    static bool CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename,
+                                                            std::string_view contents);
+    /// Deletes the file if there is one; a failure is logged as an error with its message.
+    static void DeleteIfExists(const std::filesystem::path& path);
+
+    /// The file's text; std::runtime_error when it cannot be read, is longer than `maxBytes` or nests
+    /// arrays and objects deeper than kMaxJsonDepth (checked before any parsing). [Units: bytes]
+    static std::string ReadLimitedText(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    /// When the file exists: parses it within the limits of ReadLimitedText and calls `read` with the
+    /// document, which may throw std::invalid_argument for a wrong shape. Returns true when that worked;
+    /// a missing file gives false silently, any other failure false with one error line naming the file.
+    static bool ReadJsonIfExists(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                 const std::function<void(const nlohmann::ordered_json&)>& read);
+};
+
+}  // namespace sixages::game

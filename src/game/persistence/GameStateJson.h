@@ -1,0 +1,21 @@
+#pragma once
+/// The JSON form of the saved game: {"SaveState":[records]}, each record with "Prefab" first, then
+/// "IsCamera", "Timer", "Rotation", "Uid", "Position"; written with the shared settings, so null and
+/// default members are left out: {"Prefab":"MainCamera","Uid":{}}.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/persistence/JsonRecord.h"
+#include "game/simulation/save/GameState.h"
+
+namespace sixages::game {
+
+/// "Timer" is {"Hours","Minutes","Seconds"}, "Uid" is {"_value"} (zeros left out by the settings),
+/// "Rotation" is "x|y|z|w" and "Position" "x|y|z". A missing or null "SaveState" reads as a null list.
+template <>
+struct JsonRecord<GameState> {
+    static nlohmann::ordered_json Write(const GameState& state);
+    static GameState Read(const nlohmann::ordered_json& document);
+};
+
+}  // namespace sixages::game

@@ -1,0 +1,21 @@
+#pragma once
+/// IDao: the data-access object that stores one record of type T.
+
+#include <memory>
+
+namespace sixages::game {
+
+/// Stores, loads and removes one record. Main thread only.
+template <class T>
+class IDao {
+public:
+    virtual ~IDao() = default;
+    /// Stores `entity`; a store that writes later keeps its own copy.
+    virtual void Save(const T& entity) = 0;
+    /// The stored record, or null when there is none or it cannot be read.
+    virtual std::shared_ptr<T> Load() = 0;
+    /// Deletes the stored record.
+    virtual void Remove() = 0;
+};
+
+}  // namespace sixages::game

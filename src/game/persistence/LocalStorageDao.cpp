@@ -1,0 +1,32 @@
+#include "game/persistence/LocalStorageDao.h"
+
+#include <stdexcept>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "game/persistence/FileHandling.h"
+
+namespace sixages::game {
+
+LocalStorage::LocalStorage(std::string filename) : _filePath(Application::PersistentDataPath() + filename) {}
+
+void LocalStorage::SaveWith(const std::function<std::string()>& serialize) const {
+    std::string text;
+    try {
+        text = serialize();
+    } catch (const std::invalid_argument& error) {
+        Log::Error("Cannot save " + _filePath + ": " + error.what());
+        return;
+    }
+    FileHandling::CreateDirectoryIfDoesntExistAndWriteAllText(_filePath, text);
+}
+
+bool LocalStorage::LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const {
+    return FileHandling::ReadJsonIfExists(_filePath, kMaxFileSize, read);
+}
+
+void LocalStorage::RemoveFile() const {
+    FileHandling::DeleteIfExists(_filePath);
+}
+
+}  // namespace sixages::game

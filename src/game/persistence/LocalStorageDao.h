@@ -1,0 +1,64 @@
+#pragma once
+/// LocalStorageDao: stores one plain record as the engine's JSON text, in a file whose path is the
+/// persistent-data directory with the file name appended directly (no separator), replaced atomically.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonText.h"
+#include "game/persistence/IDao.h"
+#include "game/persistence/JsonRecord.h"
+
+namespace sixages::game {
+
+/// The part of the plain store that does not depend on the record type. Main thread only.
+class LocalStorage {
+public:
+    /// Largest file the store reads; larger ones load as no record. [Units: bytes]
+    static constexpr std::size_t kMaxFileSize = 1024u * 1024u;
+
+    /// The persistent-data directory path followed directly by `filename`: for a directory ending in
+    /// "files" and "commonPlayerData", the sibling file "filescommonPlayerData".
+    explicit LocalStorage(std::string filename);
+
+    /// Where the record is stored.
+    const std::string& FilePath() const { return _filePath; }
+
+protected:
+    /// Writes the text `serialize` gives, replacing the file atomically; failures are logged.
+    void SaveWith(const std::function<std::string()>& serialize) const;
+    /// Calls `read` with the file's JSON; false when there is no file or reading fails (logged).
+    bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
+    /// Deletes the file if there is one; failures are logged.
+    void RemoveFile() const;
+
+private:
+    std::string _filePath;
+};
+
+/// The plain store of records of type T: every field written, in declaration order (see JsonRecord).
+template <class T>
+class LocalStorageDao final : public LocalStorage, public IDao<T> {
+public:
+    using LocalStorage::LocalStorage;
+
+    void Save(const T& vo) override {
+        SaveWith([&vo] { return WriteJsonText(JsonRecord<T>::Write(vo)); });
+    }
+    /// A new record from the file; null when there is none or it cannot be read. Missing fields keep their
+    /// defaults.
+    std::shared_ptr<T> Load() override {
+        std::shared_ptr<T> record;
+        LoadWith([&record](const nlohmann::ordered_json& json) {
+            record = std::make_shared<T>(JsonRecord<T>::Read(json));
+        });
+        return record;
+    }
+    void Remove() override { RemoveFile(); }
+};
+
+}  // namespace sixages::game

@@ -1,0 +1,32 @@
+#pragma once
+/// SaveGameSystem: on a save request, records every persistent entity and hands the state to storage.
+
+#include <memory>
+
+#include "engine/di/Deps.h"
+#include "game/simulation/ReactiveSystem.h"
+#include "game/simulation/components/TriggerComponents.h"
+#include "game/simulation/components/UIdComponent.h"
+#include "game/simulation/save/DataServices.h"
+#include "game/simulation/save/GameState.h"
+
+namespace sixages::game {
+
+/// Reactive on SaveGameEventComponent: builds a new record list from the UIdComponent Filter, in Filter
+/// order, puts it into the cached state and asks the service to save. Two requests in one run save twice.
+class SaveGameSystem final : public ReactiveSystem<SaveGameEventComponent> {
+public:
+    using Dependencies = di::Deps<IGameStateService<GameState>>;
+    explicit SaveGameSystem(std::shared_ptr<IGameStateService<GameState>> gameState);
+
+protected:
+    Filter& ReactiveFilter() override { return *_saveRequests; }
+    void Execute(Entity entity) override;
+
+private:
+    std::shared_ptr<IGameStateService<GameState>> _gameState;
+    EcsFilter<Inc<UIdComponent>> _entities{this};
+    EcsFilter<Inc<SaveGameEventComponent>> _saveRequests{this};
+};
+
+}  // namespace sixages::game

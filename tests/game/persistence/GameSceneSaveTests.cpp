@@ -1,0 +1,161 @@
+// The game scene as the application runs it, with the project context's real storage bindings and the
+// files in a test directory: play, save from the running game, restart the program, and play on.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/EngineHandlers.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/di/Context.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/persistence/BackgroundCompletions.h"
+#include "game/persistence/StorageInstaller.h"
+#include "game/simulation/EcsInstaller.h"
+#include "game/simulation/LinkableView.h"
+#include "game/simulation/UidGenerator.h"
+#include "game/simulation/components/GameStateComponents.h"
+#include "game/simulation/components/KindComponents.h"
+#include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/TriggerComponents.h"
+#include "game/simulation/components/UIdComponent.h"
+#include "game/world/config/CommonParamsBase.h"
+#include "game/world/config/ConfigLoaders.h"
+#include "game/world/config/FabricBase.h"
+#include "game/world/config/FxBase.h"
+#include "game/world/config/GameConfig.h"
+#include "game/world/config/PrefabsBase.h"
+
+#include "PersistenceTestSupport.h"
+
+namespace sixages::game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SavedGameScene : public DataDirectory {
+protected:
+    static void SetUpTestSuite() {
+        LinkableView::RegisterType();
+        SceneContext::RegisterType();
+        InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
+        InstallerRegistry::Register("GameServicesInstaller",
+                                    [] { return std::make_shared<GameServicesInstaller>(); });
+    }
+    void SetUp() override {
+        DataDirectory::SetUp();
+        Time::Reset();
+        Random::InitState(1);
+        PrefabLibrary::SetMainAssetsRoot(SIXAGES_ASSETS_DIR);
+        loop.SetRenderEnabled(false);
+        AddEngineHandlers(loop);
+        BackgroundCompletions::AddTo(loop);
+        StartProgram();
+    }
+    void TearDown() override {
+        StopProgram();
+        DataDirectory::TearDown();
+    }
+
+    // The project context: the configuration assets, then the storage installer; starting it loads the
+    // saved game.
+    void StartProgram() {
+        Context& project = ProjectContext::Get();
+        Container& container = project.GetContainer();
+        container.BindInterfaces<PrefabsBase, IPrefabsBase>().FromInstance(
+            std::make_shared<PrefabsBase>(LoadPrefabsBase(SIXAGES_ASSETS_DIR)));
+        container.BindInterfaces<FabricBase, IFabricPrefabsBase>().FromInstance(
+            std::make_shared<FabricBase>(LoadFabricBase(SIXAGES_ASSETS_DIR)));
+        container.BindInterfaces<FxBase, IFxBase>().FromInstance(
+            std::make_shared<FxBase>(LoadFxBase(SIXAGES_ASSETS_DIR)));
+        container.BindInterfaces<GameConfig, IGameConfig>().FromInstance(
+            std::make_shared<GameConfig>(LoadGameConfig(SIXAGES_ASSETS_DIR)));
+        container.BindInterfaces<CommonParamsBase, ICommonParamsBase>().FromInstance(
+            std::make_shared<CommonParamsBase>());
+        project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
+        project.Start();
+    }
+    void StopProgram() {
+        SceneManager::Main().UnloadAll();
+        ProjectContext::Reset();
+    }
+    World& StartGameScene() {
+        UidGenerator::Clear();
+        auto load = SceneManager::Main().LoadSceneAsync("Game");
+        while (!load->IsDone()) loop.RunFrame(kFrame);
+        for (SceneContext* context : SceneContext::FindAll()) {
+            if (context->GetSceneObject().Name() == "[GAME CONTEXT]") {
+                context->Run();
+                return *context->GetContext().GetContainer().Resolve<World>();
+            }
+        }
+        throw std::runtime_error("no game context");
+    }
+    // The start pop-up's confirmation: play begins.
+    static void Play(World& world) { world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play; }
+    static Timer ClockOf(World& world) {
+        return world.GetFilter<Inc<TimerComponent, UIdComponent>>().GetEntity(0).Get<TimerComponent>().Value;
+    }
+    // Runs frames until every background step has been handed back; fails after 20 s.
+    void RunUntilSaved() {
+        for (int i = 0; i < 20000 && BackgroundCompletions::Count() > 0; ++i) {
+            loop.RunFrame(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(BackgroundCompletions::Count(), 0u) << "the save did not finish";
+    }
+
+    FrameLoop loop;
+};
+
+TEST_F(SavedGameScene, ASavedGameIsRestoredAfterARestartAndPlaysOn) {
+    World& first = StartGameScene();
+    Play(first);
+    for (int i = 0; i < 200; ++i) loop.RunFrame(kFrame);
+    first.NewEntity().Get<SaveGameEventComponent>();
+    loop.RunFrame(kFrame);
+    const Timer saved = ClockOf(first);
+    RunUntilSaved();
+    EXPECT_EQ(Text(Dir() / "gameState").rfind(R"({"SaveState":[{"Prefab":"MainCamera","Rotation":)", 0), 0u);
+
+    StopProgram();
+    StartProgram();
+    World& restored = StartGameScene();
+    Filter& uids = restored.GetFilter<Inc<UIdComponent>>();
+    ASSERT_EQ(uids.GetEntitiesCount(), 2);
+    Entity camera = restored.GetFilter<Inc<CameraComponent>>().GetEntity(0);
+    EXPECT_EQ(camera, uids.GetEntity(0));
+    EXPECT_FALSE(camera.Has<LinkComponent>()) << "no view before the first run";
+    EXPECT_EQ(ClockOf(restored).ToInt(), saved.ToInt());
+    EXPECT_EQ(restored.GetFilter<Inc<CreateNewEvolutionComponent>>().GetEntitiesCount(), 1)
+        << "the level of the current evolution is asked for, as in a new game";
+    EXPECT_EQ(restored.GetFilter<Inc<EvolutionLevelComponent>>().GetEntitiesCount(), 1);
+
+    loop.RunFrame(kFrame);
+    ASSERT_TRUE(camera.Has<LinkComponent>());
+    EXPECT_NE(camera.Get<LinkComponent>().View.Get(), nullptr);
+    EXPECT_EQ(ClockOf(restored).ToInt(), saved.ToInt()) << "paused until play starts";
+    Play(restored);
+    for (int i = 0; i < 120; ++i) loop.RunFrame(kFrame);
+    EXPECT_GT(ClockOf(restored).ToInt(), saved.ToInt());
+    EXPECT_EQ(restored.GetFilter<Inc<GameStageComponent>>().GetEntity(0).Get<GameStageComponent>().Value,
+              EGameStage::Play);
+}
+
+TEST_F(SavedGameScene, WithoutSavedFilesTheSceneStartsANewGame) {
+    World& world = StartGameScene();
+    EXPECT_EQ(world.GetFilter<Inc<CameraComponent>>().GetEntity(0).Get<UIdComponent>().Value, Uid(0));
+    EXPECT_EQ(world.GetFilter<Inc<TimerComponent>>().GetEntity(0).Get<UIdComponent>().Value, Uid(1));
+    EXPECT_FALSE(FileExists(Dir() / "gameState"));
+}
+
+}  // namespace
+}  // namespace sixages::game

@@ -1,0 +1,131 @@
+#include <clocale>
+#include <locale>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonText.h"
+#include "game/persistence/GameStateJson.h"
+#include "game/persistence/JsonSettings.h"
+
+namespace sixages::game {
+namespace {
+
+std::string Write(const GameState& state) {
+    return SharedJsonSettings::Write(JsonRecord<GameState>::Write(state));
+}
+
+GameState Read(const std::string& text) {
+    return JsonRecord<GameState>::Read(ReadJsonText(text));
+}
+
+GameState StateOf(std::vector<SaveState> records) {
+    return GameState{std::make_shared<const std::vector<SaveState>>(std::move(records))};
+}
+
+TEST(GameStateJson, TheSavedCameraAndClockAreWrittenByteForByte) {
+    SaveState camera;
+    camera.Prefab = "MainCamera";
+    camera.Uid = Uid(0);
+    SaveState clock;
+    clock.Timer = Timer(1, 5, 0);
+    clock.Uid = Uid(1);
+    EXPECT_EQ(
+        Write(StateOf({camera, clock})),
+        R"({"SaveState":[{"Prefab":"MainCamera","Uid":{}},{"Timer":{"Minutes":1,"Seconds":5},"Uid":{"_value":1}}]})");
+}
+
+TEST(GameStateJson, EmptyAndNullListsAndAZeroClockKeepTheirShape) {
+    EXPECT_EQ(Write(GameState::Empty()), R"({"SaveState":[]})");
+    EXPECT_EQ(Write(GameState{}), "{}");
+    SaveState zero;
+    zero.Timer = Timer::Zero();
+    EXPECT_EQ(Write(StateOf({zero})), R"({"SaveState":[{"Timer":{}}]})");
+    const GameState read = Read(R"({"SaveState":[{"Timer":{}}]})");
+    ASSERT_TRUE(read.SaveState->front().Timer);
+    EXPECT_TRUE(read.SaveState->front().Timer->Equals(Timer::Zero()));
+    EXPECT_EQ(Read("{}").SaveState, nullptr);
+}
+
+TEST(GameStateJson, EveryMemberIsWrittenInItsOrderAndReadsBack) {
+    SaveState full;
+    full.Prefab = "";
+    full.IsCamera = true;
+    full.Timer = Timer(59, 58, 23);
+    full.Rotation = Quaternion{0.5f, -0.25f, 0.0f, 1.0f};
+    full.Uid = Uid(-7);
+    full.Position = Vector3{0.1f, 15.0f, -1234567.0f};
+    const std::string text = Write(StateOf({full, SaveState{}}));
+    EXPECT_EQ(text,
+              R"({"SaveState":[{"Prefab":"","IsCamera":true,"Timer":{"Hours":23,"Minutes":59,"Seconds":58},)"
+              R"("Rotation":"0.5|-0.25|0|1","Uid":{"_value":-7},"Position":"0.1|15|-1234567"},{}]})");
+    EXPECT_EQ(Write(Read(text)), text);
+}
+
+TEST(GameStateJson, ReadingTakesMembersInAnyOrderAndSkipsUnknownOnes) {
+    const GameState read = Read(
+        R"({"Extra":[1,2],"SaveState":[{"Position":"1|2|3","Uid":{"_value":4},"Prefab":null,"Note":"x"}]})");
+    ASSERT_EQ(read.SaveState->size(), 1u);
+    const SaveState& record = read.SaveState->front();
+    EXPECT_EQ(record.Position, (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(record.Uid, Uid(4));
+    EXPECT_FALSE(record.Prefab);
+    EXPECT_FALSE(record.Timer);
+}
+
+class WrongShape : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WrongShape, IsRefusedAsAWhole) {
+    EXPECT_THROW(Read(GetParam()), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameStateJson, WrongShape,
+    ::testing::Values("[]", "null", R"({"SaveState":{}})", R"({"SaveState":[1]})",
+                      R"({"SaveState":[{"Prefab":3}]})", R"({"SaveState":[{"Timer":[]}]})",
+                      R"({"SaveState":[{"Timer":{"Minutes":1.5}}]})",
+                      R"({"SaveState":[{"Uid":{"_value":4294967296}}]})",
+                      R"({"SaveState":[{"Position":"1|2"}]})", R"({"SaveState":[{"Rotation":"1,5|0|0|1"}]})",
+                      R"({"SaveState":[{"IsCamera":1}]})", R"({"SaveState":[]} [])", ""));
+
+// A decimal comma in the C++ global locale, which every machine can make, and in the C library's
+// locale where one is installed: neither may reach the "|"-joined numbers.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(GameStateJson, NumbersUseAFullStopUnderADecimalCommaLocale) {
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const std::string previousC = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            break;
+        }
+    }
+    SaveState record;
+    record.Position = Vector3{0.5f, -2.25f, 3.1415927f};
+    record.Rotation = Quaternion{0.7071068f, 0.0f, 0.0f, 0.7071068f};
+    const std::string text = Write(StateOf({record}));
+    const GameState read = Read(text);
+    std::setlocale(LC_ALL, previousC.c_str());
+    std::locale::global(previous);
+    EXPECT_EQ(text,
+              R"({"SaveState":[{"Rotation":"0.7071068|0|0|0.7071068","Position":"0.5|-2.25|3.141593"}]})");
+    EXPECT_EQ(read.SaveState->front().Position, (Vector3{0.5f, -2.25f, 3.141593f}));
+}
+
+TEST(SharedJsonSettings, ConvertersPickTheFirstOneForTheValueType) {
+    using Converters = SharedJsonSettings::Converters;
+    EXPECT_EQ(Converters::Write(Vector2{1.5f, -2.0f}), "1.5|-2");
+    EXPECT_EQ(Converters::Read<Vector2>("1.5|-2"), (Vector2{1.5f, -2.0f}));
+    EXPECT_THROW(Converters::Read<Vector2>("1|2|3"), std::invalid_argument);
+    EXPECT_TRUE(Converters::Write(std::optional<Vector3>()).is_null());
+    EXPECT_EQ(Converters::Read<std::optional<Quaternion>>(nullptr), std::nullopt);
+    EXPECT_EQ(Converters::Read<Quaternion>("0|0|0|1"), Quaternion::Identity());
+}
+
+}  // namespace
+}  // namespace sixages::game

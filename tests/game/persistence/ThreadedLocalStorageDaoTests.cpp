@@ -1,0 +1,199 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/persistence/GameStateService.h"
+#include "game/persistence/PersistenceTestSupport.h"
+
+namespace sixages::game {
+namespace {
+
+class ThreadedStore : public DataDirectory {
+protected:
+    void SetUp() override {
+        DataDirectory::SetUp();
+        store = run.Store();
+    }
+    // Runs the serialise and encode steps of every save requested so far, oldest first.
+    void Encode() {
+        while (run.strings->Pending() > 0) run.strings->Complete();
+        while (run.pools->Pending() > 0) run.pools->Complete();
+    }
+    std::filesystem::path Main() const { return Dir() / "gameState"; }
+    std::filesystem::path New() const { return Dir() / "gameState.new"; }
+    std::filesystem::path Old() const { return Dir() / "gameState.old"; }
+
+    ManualExecutors run;
+    std::shared_ptr<ThreadedLocalStorageDao<GameState>> store;
+    LogCapture log;
+};
+
+TEST_F(ThreadedStore, FilesLieInsideTheDataDirectoryWithTheirSiblings) {
+    EXPECT_EQ(store->Paths().File, Main());
+    EXPECT_EQ(store->Paths().NewFile, New());
+    EXPECT_EQ(store->Paths().OldFile, Old());
+}
+
+TEST_F(ThreadedStore, ASaveIsWrittenByThreeStepsAndRotatesThePreviousFile) {
+    store->Save(MarkedState(1));
+    EXPECT_EQ(run.strings->Pending(), 1u);
+    Encode();
+    ASSERT_EQ(run.writes->Pending(), 1u);
+    EXPECT_FALSE(FileExists(Main())) << "nothing is written before the write step";
+    run.writes->Complete();
+    EXPECT_EQ(Text(Main()), R"({"SaveState":[{"Timer":{"Seconds":1},"Uid":{}}]})");
+    store->Save(MarkedState(2));
+    Encode();
+    run.writes->Complete();
+    EXPECT_EQ(MarkerOf(store->Load()), 2);
+    EXPECT_EQ(Text(Old()), R"({"SaveState":[{"Timer":{"Seconds":1},"Uid":{}}]})");
+    EXPECT_FALSE(FileExists(New()));
+    EXPECT_FALSE(store->HasPendingSaves());
+    EXPECT_EQ(store->IdlePoolCount(), 2u);
+}
+
+TEST_F(ThreadedStore, ThreeSavesDuringAWriteDropTheSecondAndWriteTheThirdAfterTheFirst) {
+    store->Save(MarkedState(1));
+    Encode();
+    store->Save(MarkedState(2));
+    store->Save(MarkedState(3));
+    Encode();
+    ASSERT_EQ(run.writes->Pending(), 1u) << "one write at a time";
+    run.writes->Complete();
+    EXPECT_EQ(MarkerOf(store->Load()), 1);
+    ASSERT_EQ(run.writes->Pending(), 1u);
+    run.writes->Complete();
+    EXPECT_EQ(MarkerOf(store->Load()), 3);
+    EXPECT_EQ(run.writes->Pending(), 0u);
+    EXPECT_EQ(store->IdlePoolCount(), 3u) << "the third save needed a new pool while two were busy";
+}
+
+TEST_F(ThreadedStore, SavesReachTheWriteInTheOrderTheyWereRequested) {
+    store->Save(MarkedState(1));
+    store->Save(MarkedState(2));
+    run.strings->Complete(1);  // the second save's text is ready first
+    run.pools->Complete();
+    EXPECT_EQ(run.writes->Pending(), 0u) << "the second save waits for the first";
+    run.strings->Complete();
+    run.pools->Complete();
+    ASSERT_EQ(run.writes->Pending(), 1u);
+    run.writes->Complete();
+    EXPECT_EQ(MarkerOf(store->Load()), 1);
+    run.writes->Complete();
+    EXPECT_EQ(MarkerOf(store->Load()), 2);
+}
+
+TEST_F(ThreadedStore, AFailedStepIsLoggedAndReleasesTheStoreForTheNextSave) {
+    GameState bad = MarkedState(1);
+    std::vector<SaveState> records(1);
+    records[0].Prefab = std::string("\xff\xfe");  // not UTF-8: serialising throws
+    bad.SaveState = std::make_shared<const std::vector<SaveState>>(std::move(records));
+    store->Save(bad);
+    Encode();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot save " + Main().string()));
+    EXPECT_FALSE(store->HasPendingSaves());
+
+    std::filesystem::create_directories(Main());  // a directory where the file goes: the write fails
+    store->Save(MarkedState(2));
+    store->Save(MarkedState(3));
+    Encode();
+    run.writes->Complete();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Is a directory"));
+    std::filesystem::remove_all(Main());
+    ASSERT_EQ(run.writes->Pending(), 1u) << "the store is not left writing: the waiting save goes next";
+    run.writes->Complete();
+    EXPECT_EQ(MarkerOf(store->Load()), 3);
+    EXPECT_EQ(store->IdlePoolCount(), 2u);
+}
+
+TEST_F(ThreadedStore, ASaveLargerThanTheBufferIsWrittenAndItsBufferIsNotKept) {
+    std::vector<SaveState> records = *MarkedState(7, 3).SaveState;
+    for (SaveState& record : records) {
+        record.Prefab = std::string(1024 * 1024, 'p');
+    }
+    store->Save(GameState{std::make_shared<const std::vector<SaveState>>(std::move(records))});
+    Encode();
+    run.writes->Complete();
+    EXPECT_GT(std::filesystem::file_size(Main()), DataPool::kBufferSize);
+    EXPECT_EQ(MarkerOf(store->Load()), 7);
+    EXPECT_EQ(store->IdlePoolCount(), 2u);
+}
+
+TEST_F(ThreadedStore, ALeftoverLongerNewFileDoesNotDisturbTheNextSave) {
+    Put(New(), std::string(100000, '['));
+    store->Save(MarkedState(4));
+    Encode();
+    run.writes->Complete();
+    EXPECT_EQ(MarkerOf(store->Load()), 4);
+}
+
+TEST_F(ThreadedStore, LoadReadsTheMainFileElseTheOldOneAndNeverTheOldBesideABrokenMain) {
+    EXPECT_EQ(store->Load(), nullptr) << "no files";
+    EXPECT_TRUE(log.Lines().empty()) << "a missing save is a new game, not an error";
+    Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
+    EXPECT_EQ(MarkerOf(store->Load()), 5) << "only the .old file";
+    Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6}}]})");
+    EXPECT_EQ(MarkerOf(store->Load()), 6);
+    Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6})");
+    EXPECT_EQ(store->Load(), nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + Main().string()));
+
+    GameStateService service(store);
+    service.Initialize();
+    EXPECT_TRUE(service.GetData()->IsNewGame()) << "a corrupt save starts a new game";
+    EXPECT_TRUE(service.GetData()->SaveState != nullptr);
+    EXPECT_EQ(Text(Main()), R"({"SaveState":[{"Timer":{"Seconds":6})")
+        << "the damaged file is kept until a save";
+}
+
+class BrokenSave : public ThreadedStore, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BrokenSave, LoadsAsNoStateWithOneErrorLineAndIsLeftAsItIs) {
+    const std::string texts[] = {"", R"({"SaveState":[{"Timer":{"Seconds":)", R"({"SaveState":[{"Timer":"1"}]})",
+                                 std::string(100000, '{')};
+    const std::string& text = texts[GetParam()];
+    Put(Main(), text);
+    Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
+    EXPECT_EQ(store->Load(), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + Main().string()));
+    EXPECT_EQ(Text(Main()), text);
+}
+
+std::string BrokenSaveName(const ::testing::TestParamInfo<int>& info) {
+    constexpr const char* kNames[] = {"Empty", "Truncated", "WrongShape", "NestedTooDeep"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreadedStore, BrokenSave, ::testing::Range(0, 4), BrokenSaveName);
+
+TEST_F(ThreadedStore, RemoveDeletesTheMainAndOldFilesButNotANewOne) {
+    Put(Main(), "{}");
+    Put(Old(), "{}");
+    Put(New(), "{}");
+    store->Remove();
+    EXPECT_FALSE(FileExists(Main()));
+    EXPECT_FALSE(FileExists(Old()));
+    EXPECT_TRUE(FileExists(New()));
+}
+
+TEST_F(ThreadedStore, ContinuationsAfterTheStoreIsGoneDoNothing) {
+    store->Save(MarkedState(1));
+    store.reset();
+    Encode();
+    EXPECT_EQ(run.writes->Pending(), 0u);
+    EXPECT_FALSE(FileExists(Main()));
+}
+
+TEST_F(ThreadedStore, TheRealExecutorsWriteTheSaveOnceFramesPollThem) {
+    const auto real = RealStore();
+    real->Save(MarkedState(8, 100));
+    WaitUntilWritten(*real);
+    EXPECT_EQ(MarkerOf(real->Load()), 8);
+}
+
+}  // namespace
+}  // namespace sixages::game
