@@ -33,6 +33,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/persistence/BackgroundCompletions.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ std::int64_t Play(const AppOptions& options, std::shared_ptr<const InputRecordin
     loop.SetRenderEnabled(!options.headless);
     AddEngineHandlers(loop);
     AddPlatformHandlers(loop, input, render);
+    game::BackgroundCompletions::AddTo(loop);
     const std::unique_ptr<Scene> shown = ShowScene(options.scene);
     const std::int64_t frames = RunFrames(loop, options, replay.get(), render);
     SceneManager::Main().UnloadAll();

@@ -1,0 +1,103 @@
+// The saved game's costs: the main-thread time of one Save() of the game's state (the camera and the
+// clock, as a game has them; and a state of 1000 records, to show it does not grow with the state), and
+// the time until the save is on disk (".new" written and synced, renamed, directory synced) when the
+// background steps are polled without pause. In the game they are picked up once per frame, so a save is
+// on disk in the third frame after Save() when each step takes less than a frame.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Quaternion.h"
+#include "game/persistence/BackgroundCompletions.h"
+#include "game/persistence/GameStateJson.h"
+#include "game/persistence/GameStateService.h"
+#include "game/persistence/ThreadedLocalStorageDao.h"
+
+namespace sixages::bench {
+namespace {
+
+using namespace sixages::game;
+using Clock = std::chrono::steady_clock;
+
+// A data directory of its own under the system temp directory, removed afterwards.
+class BenchDirectory {
+public:
+    BenchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sixages-bench-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : "sixages-bench";
+        Application::SetPersistentDataPath(path_.string());
+    }
+    ~BenchDirectory() { std::filesystem::remove_all(path_); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The game's state after some play: the camera at its start place and the clock at 12 min 34 s; more
+// timer records make it larger.
+std::shared_ptr<GameStateService> GameWithState(std::size_t records) {
+    auto dao = std::make_shared<ThreadedLocalStorageDao<GameState>>(
+        std::make_shared<DefaultSeparateThreadExecutor<std::string>>(),
+        std::make_shared<DefaultSeparateThreadExecutor<std::shared_ptr<DataPool>>>(),
+        std::make_shared<DefaultSeparateThreadExecutor<>>(), "gameState");
+    std::vector<SaveState> list(records);
+    list[0].Prefab = "MainCamera";
+    list[0].Position = Vector3{0.0f, 15.0f, 0.0f};
+    list[0].Rotation = Quaternion::Euler(90.0f, 0.0f, 0.0f);
+    list[0].Uid = Uid(0);
+    for (std::size_t i = 1; i < records; ++i) {
+        list[i].Timer = Timer(12, 34, 0);
+        list[i].Uid = Uid(static_cast<std::int32_t>(i));
+    }
+    auto service = std::make_shared<GameStateService>(dao);
+    service->GetData()->SaveState = std::make_shared<const std::vector<SaveState>>(std::move(list));
+    return service;
+}
+
+// Polls until every background step has been handed back.
+void PollUntilWritten() {
+    while (BackgroundCompletions::Count() > 0) {
+        BackgroundCompletions::Poll();
+        std::this_thread::yield();
+    }
+}
+
+void BM_SaveMainThread(benchmark::State& state) {
+    const BenchDirectory directory;
+    const auto game = GameWithState(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        game->Save();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        PollUntilWritten();
+    }
+}
+BENCHMARK(BM_SaveMainThread)
+    ->Arg(2)
+    ->Arg(1000)
+    ->Iterations(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_SaveTimeToDisk(benchmark::State& state) {
+    const BenchDirectory directory;
+    const auto game = GameWithState(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        game->Save();
+        PollUntilWritten();
+    }
+}
+BENCHMARK(BM_SaveTimeToDisk)->Arg(2)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sixages::bench
+
+BENCHMARK_MAIN();
