@@ -1,6 +1,7 @@
 // Replaces the global allocation functions of the benchmark binary with counting ones.
 #include "AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 

@@ -1,6 +1,5 @@
 #pragma once
 // Counts heap allocations made by the benchmark process, so a benchmark can report allocations per item.
-#include <atomic>
 #include <cstddef>
 
 namespace sixages::bench {

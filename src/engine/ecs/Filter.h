@@ -46,8 +46,6 @@ public:
     bool IsEmpty() const { return dense_.empty(); }
     /// The entity at position i. [Limit: 0 <= i < GetEntitiesCount()]
     Entity GetEntity(std::int32_t i) const;
-    /// Raw entity index at position i, for hot loops that read pools directly.
-    std::int32_t EntityIndexAt(std::int32_t i) const { return dense_[i]; }
     /// Entity indices in Filter order.
     const std::vector<std::int32_t>& EntityIndices() const { return dense_; }
     /// Pool slots of an included, non-tag component type, parallel to EntityIndices().

@@ -30,8 +30,4 @@ int Layers::NameToLayer(std::string_view name) {
 
 const std::string& Layers::LayerToName(int index) { return Names().at(index); }
 
-void Layers::Clear() {
-    Names() = {"Default"};
-}
-
 }  // namespace sixages

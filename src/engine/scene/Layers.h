@@ -15,8 +15,6 @@ public:
     static int NameToLayer(std::string_view name);
     /// The name of a layer; empty when it has none.
     static const std::string& LayerToName(int index);
-    /// Forgets every name (tests).
-    static void Clear();
 };
 
 }  // namespace sixages
