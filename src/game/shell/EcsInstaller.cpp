@@ -1,4 +1,4 @@
-#include "game/simulation/EcsInstaller.h"
+#include "game/shell/EcsInstaller.h"
 
 #include "engine/di/Container.h"
 #include "engine/ecs/World.h"
@@ -15,6 +15,9 @@
 #include "game/world/config/FxBase.h"
 #include "game/world/config/GameConfig.h"
 #include "game/world/config/PrefabsBase.h"
+#include "game/world/systems/EnvironmentPartSystems.h"
+#include "game/world/systems/SpawnEnvironmentSystem.h"
+#include "game/world/systems/TileSystems.h"
 
 namespace sixages::game {
 namespace {
@@ -37,6 +40,15 @@ void EcsInstaller::InstallBindings(Container& container) {
     BindUpdateSystem<GamePauseSystem>(container);
     BindUpdateSystem<SaveGameSystem>(container);
     BindUpdateSystem<MoveAvailableSystem>(container);
+    BindUpdateSystem<MoveNewEnvironmentPartSystem>(container);
+    BindUpdateSystem<RotateNewEnvironmentPartSystem>(container);
+    BindUpdateSystem<MoveTileSystem>(container);
+    BindUpdateSystem<RemoveTileSystem>(container);
+    BindUpdateSystem<BakeNavMeshSystem>(container);
+    BindUpdateSystem<FindNewTilesSystem>(container);
+    BindUpdateSystem<FindNewTilePartsSystem>(container);
+    BindUpdateSystem<TileCollisionSubscriberSystem>(container);
+    BindUpdateSystem<SpawnEnvironmentSystem>(container);
     BindUpdateSystem<ChangeGameStateSystem>(container);
     BindUpdateSystem<GameStageSystem>(container);
     BindUpdateSystem<CleanUpSystem>(container);

@@ -19,7 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/persistence/StorageInstaller.h"
-#include "game/simulation/EcsInstaller.h"
+#include "game/shell/GameSetup.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/components/GameStateComponents.h"
@@ -43,13 +43,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class SavedGameScene : public DataDirectory {
 protected:
-    static void SetUpTestSuite() {
-        LinkableView::RegisterType();
-        SceneContext::RegisterType();
-        InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
-        InstallerRegistry::Register("GameServicesInstaller",
-                                    [] { return std::make_shared<GameServicesInstaller>(); });
-    }
+    static void SetUpTestSuite() { RegisterGameTypes(); }
     void SetUp() override {
         DataDirectory::SetUp();
         Time::Reset();
@@ -70,16 +64,7 @@ protected:
     void StartProgram() {
         Context& project = ProjectContext::Get();
         Container& container = project.GetContainer();
-        container.BindInterfaces<PrefabsBase, IPrefabsBase>().FromInstance(
-            std::make_shared<PrefabsBase>(LoadPrefabsBase(SIXAGES_ASSETS_DIR)));
-        container.BindInterfaces<FabricBase, IFabricPrefabsBase>().FromInstance(
-            std::make_shared<FabricBase>(LoadFabricBase(SIXAGES_ASSETS_DIR)));
-        container.BindInterfaces<FxBase, IFxBase>().FromInstance(
-            std::make_shared<FxBase>(LoadFxBase(SIXAGES_ASSETS_DIR)));
-        container.BindInterfaces<GameConfig, IGameConfig>().FromInstance(
-            std::make_shared<GameConfig>(LoadGameConfig(SIXAGES_ASSETS_DIR)));
-        container.BindInterfaces<CommonParamsBase, ICommonParamsBase>().FromInstance(
-            std::make_shared<CommonParamsBase>());
+        BindConfigurationAssets(container, SIXAGES_ASSETS_DIR);
         project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
         project.Start();
     }

@@ -14,7 +14,7 @@
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/simulation/EcsInstaller.h"
+#include "game/shell/GameSetup.h"
 #include "game/simulation/EcsMainBootstrap.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
@@ -60,25 +60,13 @@ private:
 // from assets/scenes/Game.json, its context started by name, then frames of the headless loop.
 class GameSceneTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        LinkableView::RegisterType();
-        SceneContext::RegisterType();
-        InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
-        InstallerRegistry::Register("GameServicesInstaller", [] { return std::make_shared<GameServicesInstaller>(); });
-    }
+    static void SetUpTestSuite() { RegisterGameTypes(); }
     void SetUp() override {
         Time::Reset();
         Random::InitState(1);
         PrefabLibrary::SetMainAssetsRoot(SIXAGES_ASSETS_DIR);
         Container& project = ProjectContext::Get().GetContainer();
-        project.BindInterfaces<PrefabsBase, IPrefabsBase>().FromInstance(
-            std::make_shared<PrefabsBase>(LoadPrefabsBase(SIXAGES_ASSETS_DIR)));
-        project.BindInterfaces<FabricBase, IFabricPrefabsBase>().FromInstance(
-            std::make_shared<FabricBase>(LoadFabricBase(SIXAGES_ASSETS_DIR)));
-        project.BindInterfaces<FxBase, IFxBase>().FromInstance(std::make_shared<FxBase>(LoadFxBase(SIXAGES_ASSETS_DIR)));
-        project.BindInterfaces<GameConfig, IGameConfig>().FromInstance(
-            std::make_shared<GameConfig>(LoadGameConfig(SIXAGES_ASSETS_DIR)));
-        project.BindInterfaces<CommonParamsBase, ICommonParamsBase>().FromInstance(std::make_shared<CommonParamsBase>());
+        BindConfigurationAssets(project, SIXAGES_ASSETS_DIR);
         project.BindInterfaces<MemoryGameState, IGameStateService<GameState>>().AsSingle();
         project.BindInterfaces<MemoryPlayerData, ICommonPlayerDataService<CommonPlayerData>>().AsSingle();
         loop.SetRenderEnabled(false);
@@ -105,17 +93,37 @@ protected:
 
 TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
     Context& game = StartGameScene();
-    auto bootstrap = std::dynamic_pointer_cast<EcsMainBootstrap>(game.GetContainer().ResolveAll<ITickable>().front());
+    auto bootstrap =
+        std::dynamic_pointer_cast<EcsMainBootstrap>(game.GetContainer().ResolveAll<ITickable>().front());
     ASSERT_NE(bootstrap, nullptr);
     std::vector<std::string> names;
     for (IEcsRunSystem* entry : bootstrap->Systems().RunEntries()) {
         std::string name = TypeName(typeid(*entry));
         names.push_back(name.substr(name.rfind("::") + 2));
     }
-    const std::vector<std::string> expected = {
-        "GameTimerSystem", "IsAvailableSetViewSystem", "InstantiateSystem", "GameTimerSystem", "GamePauseSystem",
-        "SaveGameSystem", "MoveAvailableSystem", "ChangeGameStateSystem", "GameStageSystem", "CleanUpSystem",
-        "TimerTickEventComponent>", "PointerUpComponent>", "PointerDragComponent>", "PointerDownComponent>"};
+    const std::vector<std::string> expected = {"GameTimerSystem",
+                                               "IsAvailableSetViewSystem",
+                                               "InstantiateSystem",
+                                               "GameTimerSystem",
+                                               "GamePauseSystem",
+                                               "SaveGameSystem",
+                                               "MoveAvailableSystem",
+                                               "MoveNewEnvironmentPartSystem",
+                                               "RotateNewEnvironmentPartSystem",
+                                               "MoveTileSystem",
+                                               "RemoveTileSystem",
+                                               "BakeNavMeshSystem",
+                                               "FindNewTilesSystem",
+                                               "FindNewTilePartsSystem",
+                                               "TileCollisionSubscriberSystem",
+                                               "SpawnEnvironmentSystem",
+                                               "ChangeGameStateSystem",
+                                               "GameStageSystem",
+                                               "CleanUpSystem",
+                                               "TimerTickEventComponent>",
+                                               "PointerUpComponent>",
+                                               "PointerDragComponent>",
+                                               "PointerDownComponent>"};
     EXPECT_EQ(names, expected);
 }
 
@@ -131,15 +139,18 @@ TEST_F(GameSceneTest, NewGameRunsSixHundredFramesWithCameraAndClockInPlace) {
     ILinkable* view = camera.Get<LinkComponent>().View.Get();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(dynamic_cast<LinkableView*>(view)->GetSceneObject().Name(), "MainCamera");
-    EXPECT_EQ(&dynamic_cast<LinkableView*>(view)->GetSceneObject().GetScene(), SceneManager::Main().GetSceneByName("Game"));
+    EXPECT_EQ(&dynamic_cast<LinkableView*>(view)->GetSceneObject().GetScene(),
+              SceneManager::Main().GetSceneByName("Game"));
     for (int i = 1; i < 600; ++i) loop.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(camera.Get<UIdComponent>().Value, Uid(0));
     Filter& timers = world->GetFilter<Inc<TimerComponent>>();
     ASSERT_EQ(timers.GetEntitiesCount(), 1);
     EXPECT_EQ(timers.GetEntity(0).Get<UIdComponent>().Value, Uid(1));
-    EXPECT_EQ(timers.GetEntity(0).Get<TimerComponent>().Value.ToInt(), 0) << "the stage is Pause until play starts";
+    EXPECT_EQ(timers.GetEntity(0).Get<TimerComponent>().Value.ToInt(), 0)
+        << "the stage is Pause until play starts";
     EXPECT_EQ(world->GetFilter<Inc<EvolutionLevelComponent>>().GetEntitiesCount(), 1);
-    EXPECT_EQ(world->GetFilter<Inc<GameStageComponent>>().GetEntity(0).Get<GameStageComponent>().Value, EGameStage::Pause);
+    EXPECT_EQ(world->GetFilter<Inc<GameStageComponent>>().GetEntity(0).Get<GameStageComponent>().Value,
+              EGameStage::Pause);
 }
 
 }  // namespace
