@@ -1,9 +1,11 @@
 #include "game/world/views/WorldViews.h"
 
+#include "game/world/views/CameraView.h"
 #include "game/world/views/EnemyView.h"
 #include "game/world/views/EnvironmentView.h"
 #include "game/world/views/GrassView.h"
 #include "game/world/views/PickableView.h"
+#include "game/world/views/PlayerView.h"
 #include "game/world/views/TileView.h"
 
 namespace sixages::game {
@@ -14,6 +16,8 @@ void RegisterWorldViews() {
     GrassView::RegisterType();
     EnemyView::RegisterType();
     PickableView::RegisterType();
+    PlayerView::RegisterType();
+    CameraView::RegisterType();
 }
 
 }  // namespace sixages::game

@@ -3,8 +3,9 @@
 
 namespace sixages::game {
 
-/// Registers "TileView", "EnvironmentView", "GrassView", "EnemyView" and "PickableView" with the main
-/// component registry (again: replaces them). Call once at start-up, before templates are read.
+/// Registers "TileView", "EnvironmentView", "GrassView", "EnemyView", "PickableView", "PlayerView" and
+/// "CameraView" with the main component registry (again: replaces them). Call once at start-up, before
+/// templates are read.
 void RegisterWorldViews();
 
 }  // namespace sixages::game

@@ -1,0 +1,54 @@
+#include "game/world/views/PlayerView.h"
+
+#include "engine/ecs/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/simulation/components/PlacementComponents.h"
+#include "game/simulation/components/TriggerComponents.h"
+
+namespace sixages::game {
+namespace {
+
+constexpr int kGrabLayer = 2;
+
+}  // namespace
+
+void PlayerView::RunAnimation(bool isMoving) {
+    animator->SetBool(Move, isMoving);
+}
+
+void PlayerView::AttackAnimation() {
+    animator->SetTrigger(Attack);
+}
+
+void PlayerView::BlockAnimation() {
+    animator->SetTrigger(Block);
+}
+
+void PlayerView::GrabAnimation() {
+    animator->SetLayerWeight(kGrabLayer, 1.0f);
+}
+
+void PlayerView::HitEnemy() {
+    GetEntity().Get<PlayerHitEnemyComponent>();
+}
+
+void PlayerView::DeleteTarget() {
+    const Entity entity = GetEntity();
+    if (!entity.IsNull() && !entity.Has<PlayerLookNewTargetComponent>()) {
+        entity.Get<PlayerLookNewTargetComponent>();
+    }
+}
+
+void PlayerView::RegisterType() {
+    ComponentRegistry::Main()
+        .Register<PlayerView>("PlayerView")
+        .Field("animator", &PlayerView::animator)
+        .Field("collider", &PlayerView::collider)
+        .Field("collector", &PlayerView::collector)
+        .Field("meshTransform", &PlayerView::meshTransform)
+        .Field("shootEffect", &PlayerView::shootEffect);
+}
+
+}  // namespace sixages::game
