@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Six Ages and starts it; arguments go to the game (try --help). Without arguments it shows the
-# demo scene; without a display it renders the demo offscreen and saves a screenshot instead.
+# Builds Six Ages and starts it; arguments go to the game (try --help). Without arguments it opens the game:
+# drag with the mouse or a finger to walk. When no window can be opened it replays a recorded walk on SDL's
+# offscreen driver instead and saves screenshots of it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
@@ -10,9 +11,25 @@ game=build/default/src/sixages
 if [[ $# -gt 0 ]]; then
   exec "$game" "$@"
 fi
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  mkdir -p build/screenshots
-  echo "No display found: rendering the demo offscreen instead (build/screenshots/demo.png)."
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec "$game" --scene Demo --frames 120 --screenshot build/screenshots/demo.png@120
+# SDL may open a window nobody sees when no display is named, so only a named one is tried; a window that
+# still cannot be had ends the game with status 3.
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  status=0
+  "$game" --scene Game || status=$?
+  if [[ $status -ne 3 ]]; then
+    exit $status
+  fi
 fi
-exec "$game" --scene Demo
+shots=build/screenshots
+mkdir -p "$shots"
+echo "No display: replaying the recorded walk assets/recordings/CircleWalk.jsonl offscreen instead."
+args=()
+for frame in 300 700 1100; do
+  args+=(--screenshot "$shots/walk-$frame.png@$frame")
+done
+# A data directory of its own, so no saved game of yours changes the walk.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Game --replay assets/recordings/CircleWalk.jsonl \
+  --data-dir "$data" "${args[@]}"
+echo "Screenshots of the walk: $shots/walk-300.png, $shots/walk-700.png, $shots/walk-1100.png"

@@ -34,6 +34,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/persistence/BackgroundCompletions.h"
+#include "game/shell/GameProgram.h"
 
 namespace {
 
@@ -64,17 +65,25 @@ RenderSystem& KeptRenderSystem(bool headless) {
     return *render;
 }
 
-// The demo is built here and lives as long as the run; any other name loads from assets/scenes.
-std::unique_ptr<Scene> ShowScene(const std::string& name) {
+// What the run shows, kept until its frames end.
+struct Shown {
+    std::unique_ptr<Scene> demo;
+    std::unique_ptr<game::GameProgram> game;
+};
+
+// The demo is built here; "Game" is the game with its project context and HUD; any other name loads from
+// assets/scenes.
+Shown ShowScene(const std::string& name) {
+    Shown shown;
     if (name == "Demo") {
-        auto scene = std::make_unique<Scene>(name);
-        BuildInteractiveDemo(*scene);
-        return scene;
-    }
-    if (!name.empty()) {
+        shown.demo = std::make_unique<Scene>(name);
+        BuildInteractiveDemo(*shown.demo);
+    } else if (name == "Game") {
+        shown.game = std::make_unique<game::GameProgram>(SIXAGES_ASSETS_DIR);
+    } else if (!name.empty()) {
         SceneManager::Main().LoadSceneAsync(name, LoadSceneMode::Single);
     }
-    return nullptr;
+    return shown;
 }
 
 std::optional<std::int64_t> FrameLimit(const AppOptions& options, const InputRecording* replay) {
@@ -132,8 +141,9 @@ std::int64_t Play(const AppOptions& options, std::shared_ptr<const InputRecordin
     AddEngineHandlers(loop);
     AddPlatformHandlers(loop, input, render);
     game::BackgroundCompletions::AddTo(loop);
-    const std::unique_ptr<Scene> shown = ShowScene(options.scene);
+    Shown shown = ShowScene(options.scene);
     const std::int64_t frames = RunFrames(loop, options, replay.get(), render);
+    shown.game.reset();  // its scenes and contexts go while the sound still runs
     SceneManager::Main().UnloadAll();
     Audio::Shutdown();
     return frames;

@@ -1,5 +1,6 @@
 #include "engine/app/EngineSetup.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/nav/NavComponents.h"
@@ -30,6 +31,7 @@ void InitializeEngine(const std::string& assetsRoot) {
     RegisterRenderComponents();
     RegisterNavComponents();
     RegisterUiComponents();
+    RegisterAnimComponents();
 }
 
 }  // namespace sixages

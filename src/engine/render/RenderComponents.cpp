@@ -1,4 +1,5 @@
-// Templates name a mesh by its primitive and give the material's fields one by one.
+// Templates name a mesh by its primitive and give the material's fields one by one. A particle effect's
+// settings are one object whose members may each be left out and keep the defaults of ParticleSettings.
 #include "engine/render/RenderComponents.h"
 
 #include <map>
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -30,6 +32,35 @@ const std::map<std::string, CameraClearFlags>& EnumNames<CameraClearFlags>::Valu
                                                                 {"Nothing", CameraClearFlags::Nothing}};
     return values;
 }
+
+template <>
+struct FieldCodec<ParticleSettings> {
+    static Decoded<ParticleSettings> Read(const nlohmann::json& j, const TemplateSite& site,
+                                          TemplateLoadState&) {
+        const JsonCursor node = site.At(j);
+        node.AllowOnly({"duration", "looping", "playOnAwake", "startLifetime", "startSpeed", "startSize",
+                        "startColor", "endColor", "gravity", "emissionRate", "bursts", "coneAngle",
+                        "maxParticles"});
+        ParticleSettings settings;
+        settings.duration = node.Or("duration", settings.duration);
+        settings.looping = node.Or("looping", settings.looping);
+        settings.playOnAwake = node.Or("playOnAwake", settings.playOnAwake);
+        settings.startLifetime = node.Or("startLifetime", settings.startLifetime);
+        settings.startSpeed = node.Or("startSpeed", settings.startSpeed);
+        settings.startSize = node.Or("startSize", settings.startSize);
+        settings.startColor = node.Or("startColor", settings.startColor);
+        settings.endColor = node.Or("endColor", settings.endColor);
+        settings.gravity = node.Or("gravity", settings.gravity);
+        settings.emissionRate = node.Or("emissionRate", settings.emissionRate);
+        settings.coneAngle = node.Or("coneAngle", settings.coneAngle);
+        settings.maxParticles = node.Or("maxParticles", settings.maxParticles);
+        for (const JsonCursor& burst : node.ElementsOr("bursts")) {
+            burst.AllowOnly({"time", "count"});
+            settings.bursts.push_back({burst.At("time").Number(), burst.At("count").Integer()});
+        }
+        return detail::Constant(std::move(settings));
+    }
+};
 
 void RegisterRenderComponents() {
     auto& registry = ComponentRegistry::Main();
@@ -58,6 +89,9 @@ void RegisterRenderComponents() {
         .Field("fadeHeight", &BlobShadow::SetFadeHeight)
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<PostProcessVolume>("PostProcessVolume").Field("enabled", &Behaviour::SetEnabled);
+    registry.Register<ParticleSystem>("ParticleSystem")
+        .Field("settings", &ParticleSystem::SetSettings)
+        .Field("enabled", &Behaviour::SetEnabled);
 }
 
 }  // namespace sixages

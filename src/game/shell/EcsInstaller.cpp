@@ -2,6 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/ecs/World.h"
+#include "game/actors/PlayerMovingSystems.h"
+#include "game/actors/RemapPointerSystem.h"
 #include "game/simulation/EcsMainBootstrap.h"
 #include "game/simulation/Pause.h"
 #include "game/simulation/SpawnService.h"
@@ -16,6 +18,8 @@
 #include "game/world/config/GameConfig.h"
 #include "game/world/config/PrefabsBase.h"
 #include "game/world/systems/EnvironmentPartSystems.h"
+#include "game/world/systems/EvolutionInitializeSystem.h"
+#include "game/world/systems/EvolutionSystems.h"
 #include "game/world/systems/SpawnEnvironmentSystem.h"
 #include "game/world/systems/TileSystems.h"
 
@@ -40,15 +44,23 @@ void EcsInstaller::InstallBindings(Container& container) {
     BindUpdateSystem<GamePauseSystem>(container);
     BindUpdateSystem<SaveGameSystem>(container);
     BindUpdateSystem<MoveAvailableSystem>(container);
+    BindUpdateSystem<StartPlaySystem>(container);
+    BindUpdateSystem<PlayerClassInstantiateSystem>(container);
+    BindUpdateSystem<RemapPointerSystem>(container);
+    BindUpdateSystem<PlayerMovingSystem>(container);
+    BindUpdateSystem<PlayerMovingStopSystem>(container);
     BindUpdateSystem<MoveNewEnvironmentPartSystem>(container);
     BindUpdateSystem<RotateNewEnvironmentPartSystem>(container);
     BindUpdateSystem<MoveTileSystem>(container);
     BindUpdateSystem<RemoveTileSystem>(container);
     BindUpdateSystem<BakeNavMeshSystem>(container);
+    BindUpdateSystem<PlayerCameraSystem>(container);
     BindUpdateSystem<FindNewTilesSystem>(container);
     BindUpdateSystem<FindNewTilePartsSystem>(container);
     BindUpdateSystem<TileCollisionSubscriberSystem>(container);
     BindUpdateSystem<SpawnEnvironmentSystem>(container);
+    BindUpdateSystem<DestroyPreviousEnvironmentSystem>(container);
+    BindUpdateSystem<EvolutionInitializeSystem>(container);
     BindUpdateSystem<ChangeGameStateSystem>(container);
     BindUpdateSystem<GameStageSystem>(container);
     BindUpdateSystem<CleanUpSystem>(container);

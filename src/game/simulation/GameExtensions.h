@@ -8,7 +8,6 @@ namespace sixages::game {
 
 /// Helpers on entities.
 struct GameExtensions {
-    /// Get-or-add T, then get-or-add EventAddComponent<T>; returns the entity's T for the caller to fill in.
     /// The camera entity of a new game: uid, position (0, 15, 0), rotation Euler (90, 0, 0) looking straight
     /// down, the camera tag and the "MainCamera" template key, both with their added-event markers.
     static Entity CreateCamera(World& world);
@@ -27,6 +26,7 @@ struct GameExtensions {
     /// The player: no targets, class Melee until set, ready to take a target.
     static Entity CreatePlayer(World& world, int level);
 
+    /// Get-or-add T, then get-or-add EventAddComponent<T>; returns the entity's T for the caller to fill in.
     template <class T>
     static T& GetAndFire(Entity entity) {
         T& component = entity.Get<T>();

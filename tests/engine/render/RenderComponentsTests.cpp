@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Prefab.h"
@@ -35,6 +36,38 @@ TEST(RenderComponents, TemplatesCarryMeshRenderersAndCamerasWithTheirFields) {
     EXPECT_TRUE(renderer->GetMaterial().unlit);
     EXPECT_EQ(crate.GetComponent<Camera>()->Depth(), 2.0f);
     EXPECT_EQ(crate.GetComponent<Camera>()->ClearFlags(), CameraClearFlags::DepthOnly);
+}
+
+TEST(RenderComponents, ParticleEffectsTakeTheSettingsTheyGiveAndKeepTheDefaultsOfTheRest) {
+    RegisterRenderComponents();
+    PrefabLibrary library(".");
+    const auto prefab = Prefab::Read(nlohmann::json::parse(R"({
+        "name": "flash",
+        "components": [{"type": "ParticleSystem", "settings": {"looping": false, "startColor": [1, 0.5, 0, 1],
+                                                               "bursts": [{"time": 0.1, "count": 12}]}}]})"),
+                                     TemplateSite{"flash.json", ""}, library);
+    Scene scene("Render");
+    InstantiateParams params;
+    params.scene = &scene;
+    const auto* effect = prefab->Instantiate(params).GetComponent<ParticleSystem>();
+    ASSERT_NE(effect, nullptr);
+    const ParticleSettings& settings = effect->Settings();
+    EXPECT_FALSE(settings.looping);
+    EXPECT_EQ(settings.startColor.g, 0.5f);
+    ASSERT_EQ(settings.bursts.size(), 1u);
+    EXPECT_EQ(settings.bursts[0].time, 0.1f);
+    EXPECT_EQ(settings.bursts[0].count, 12);
+    EXPECT_EQ(settings.startLifetime, ParticleSettings{}.startLifetime);
+}
+
+TEST(RenderComponents, AnUnknownParticleSettingFailsTheTemplateAtIt) {
+    RegisterRenderComponents();
+    PrefabLibrary library(".");
+    EXPECT_THROW(
+        Prefab::Read(nlohmann::json::parse(
+                         R"({"components": [{"type": "ParticleSystem", "settings": {"lifetime": 2}}]})"),
+                     TemplateSite{"flash.json", ""}, library),
+        TemplateError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/EngineHandlers.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/EngineHandlers.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -60,7 +61,10 @@ private:
 // from assets/scenes/Game.json, its context started by name, then frames of the headless loop.
 class GameSceneTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterGameTypes(); }
+    static void SetUpTestSuite() {
+        InitializeEngine(SIXAGES_ASSETS_DIR);
+        RegisterGameTypes();
+    }
     void SetUp() override {
         Time::Reset();
         Random::InitState(1);
@@ -101,6 +105,7 @@ TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
         std::string name = TypeName(typeid(*entry));
         names.push_back(name.substr(name.rfind("::") + 2));
     }
+    // One name per run entry, in order; the four removal steps end the list.
     const std::vector<std::string> expected = {"GameTimerSystem",
                                                "IsAvailableSetViewSystem",
                                                "InstantiateSystem",
@@ -108,15 +113,23 @@ TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
                                                "GamePauseSystem",
                                                "SaveGameSystem",
                                                "MoveAvailableSystem",
+                                               "StartPlaySystem",
+                                               "PlayerClassInstantiateSystem",
+                                               "RemapPointerSystem",
+                                               "PlayerMovingSystem",
+                                               "PlayerMovingStopSystem",
                                                "MoveNewEnvironmentPartSystem",
                                                "RotateNewEnvironmentPartSystem",
                                                "MoveTileSystem",
                                                "RemoveTileSystem",
                                                "BakeNavMeshSystem",
+                                               "PlayerCameraSystem",
                                                "FindNewTilesSystem",
                                                "FindNewTilePartsSystem",
                                                "TileCollisionSubscriberSystem",
                                                "SpawnEnvironmentSystem",
+                                               "DestroyPreviousEnvironmentSystem",
+                                               "EvolutionInitializeSystem",
                                                "ChangeGameStateSystem",
                                                "GameStageSystem",
                                                "CleanUpSystem",

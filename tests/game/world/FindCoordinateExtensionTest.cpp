@@ -59,11 +59,11 @@ TEST(FindCoordinateExtension, StepAlongXPlacesTheNewBlockAndRemovesWhatIsLeftBeh
     FindCoordinateExtension::ChangeGrid(world, {1, 0});
     const auto r = Requests(world);
     ASSERT_EQ(r.size(), 9u + 13u + 1u);
-    EXPECT_EQ(Slice(r, 0, 9), (std::vector<std::string>{"P 0 -1", "P 0 0", "P 0 1", "P 1 -1", "P 1 0", "P 1 1",
-                                                        "P 2 -1", "P 2 0", "P 2 1"}));
+    EXPECT_EQ(Slice(r, 0, 9), (std::vector<std::string>{"P 0 -1", "P 0 0", "P 0 1", "P 1 -1", "P 1 0",
+                                                        "P 1 1", "P 2 -1", "P 2 0", "P 2 1"}));
     EXPECT_EQ(Slice(r, 9, 13),
-              (std::vector<std::string>{"R -1 -1", "R 0 2", "R 0 -2", "R -1 0", "R 1 2", "R 1 -2", "R -1 1", "R 2 2",
-                                        "R 2 -2", "R 3 -2", "R 3 2", "R -1 -2", "R -1 2"}));
+              (std::vector<std::string>{"R -1 -1", "R 0 2", "R 0 -2", "R -1 0", "R 1 2", "R 1 -2", "R -1 1",
+                                        "R 2 2", "R 2 -2", "R 3 -2", "R 3 2", "R -1 -2", "R -1 2"}));
     EXPECT_EQ(r.back(), "B");
     EXPECT_TRUE(FindCoordinateExtension::CheckTileExistence(world, {2, 1}));
     EXPECT_FALSE(FindCoordinateExtension::CheckTileExistence(world, {-1, 0}));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "WorldTestLevel.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,6 +15,7 @@
 #include "game/simulation/components/SceneRefComponents.h"
 #include "game/simulation/components/TileComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
+#include "game/simulation/systems/EntitySystems.h"
 #include "game/world/FindCoordinateExtension.h"
 #include "game/world/views/EnemyView.h"
 #include "game/world/views/TileView.h"
@@ -118,11 +120,22 @@ TEST_F(TileStreaming, ATileRemovedBeforeItWasPopulatedSimplyReturnsToThePool) {
     Bake();
     group.Run();
     EXPECT_TRUE(IsPooledTile(tile));
-    EXPECT_EQ(TransformOf(tile).Position(), Vector3::Zero());
+    EXPECT_EQ(TransformOf(tile).Position(), kParkingPosition) << "out of the bake of the same run";
     EXPECT_TRUE(IsShown(tile, false));
     EXPECT_FALSE(tile.Has<TileBakedComponent>()) << "a pooled tile is not baked";
     EXPECT_TRUE(tile.Get<TilesEntitiesComponent>().Grass.empty());
     EXPECT_EQ((All<GrassComponent, IsAvailable>().size()), 1u) << "nothing was placed on it";
+}
+
+TEST_F(TileStreaming, TheSurfaceRebuiltAfterAStepCoversOnlyTheLaidOutTiles) {
+    MakeLevel(15);
+    for (int x = 0; x <= 2; ++x) {
+        FindCoordinateExtension::ChangeGrid(world, {x, 0});
+        group.Run();
+    }
+    ASSERT_TRUE(TileAt(0, 0).IsNull());
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 1, 0}, 2.0f, NavMesh::AllAreas)) << "the cell left behind";
+    EXPECT_TRUE(NavMesh::SamplePosition({20, 1, 0}, 2.0f, NavMesh::AllAreas));
 }
 
 TEST_F(TileStreaming, RemovingATileSwitchesOffAndPoolsItsEnemiesWhereverTheyWalkedAndItsOtherContents) {
@@ -159,6 +172,26 @@ TEST_F(TileStreaming, RemovingATileSwitchesOffAndPoolsItsEnemiesWhereverTheyWalk
     const auto& untouched = TileAt(1, 0).Get<TilesEntitiesComponent>();
     EXPECT_EQ(untouched.Enemies, neighbour.Enemies);
     EXPECT_FALSE(untouched.Enemies.at(0).Has<IsAvailable>());
+}
+
+// The population's hand-off to the tile runs late in a run, after the removals: a tile returned in the run
+// right after its population must not take its returned contents along.
+TEST_F(TileStreaming, ContentsReturnedBeforeTheirHandOffStayInThePool) {
+    for (const char* kind : {"Pickable", "Enemy", "Grass"}) SetPerTile(kind, 1, 2);
+    MakeLevel(9);
+    MakePool("Pickable", 9);
+    MakePool("Enemy", 9);
+    MakePool("Grass", 9);
+    LayOutAndPopulateBlock();
+    const TilesEntitiesComponent contents = TileAt(0, 0).Get<TilesEntitiesComponent>();
+    ASSERT_TRUE(contents.Grass.at(0).Has<IsNewPartTileComponent>())
+        << "handed out, not yet hung under the tile";
+
+    Remove(0, 0);
+    group.Run();
+    for (const Entity entity : {contents.Pickable.at(0), contents.Enemies.at(0), contents.Grass.at(0)}) {
+        EXPECT_TRUE(IsDetachedAndPooled(entity));
+    }
 }
 
 // Parameter: whether the tile it was first placed on is removed (else the tile it stands on now).

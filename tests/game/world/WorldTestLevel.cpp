@@ -23,6 +23,12 @@
 
 namespace sixages::game {
 
+void GiveGround(SceneObject& tile) {
+    SceneObject& ground = *tile.Find("Ground");
+    ground.GetComponent<MeshRenderer>()->SetMesh(PrimitiveMesh(PrimitiveType::Box));
+    ground.GetComponent<NavGround>()->SetSize(1.0f, 1.0f);
+}
+
 void WorldTestLevel::SetUpTestSuite() {
     RegisterPhysicsComponents();
     RegisterWorldViews();
@@ -70,9 +76,7 @@ std::vector<Entity> WorldTestLevel::MakeTiles(int count) {
     std::vector<Entity> tiles;
     for (int i = 0; i < count; ++i) {
         Entity tile = Linked("Tile");
-        SceneObject& ground = *TransformOf(tile).GetSceneObject().Find("Ground");
-        ground.GetComponent<MeshRenderer>()->SetMesh(PrimitiveMesh(PrimitiveType::Box));
-        ground.GetComponent<NavGround>()->SetSize(1.0f, 1.0f);
+        GiveGround(TransformOf(tile).GetSceneObject());
         tile.Get<IsNewTileComponent>();
         tile.Get<TileCoordinateComponent>() = {-100, -100};
         tile.Get<IsAvailable>();

@@ -38,6 +38,8 @@ V& ViewOf(Entity entity) {
 inline Transform& TransformOf(Entity entity) {
     return entity.Get<LinkComponent>().View->GetTransform();
 }
+// Gives an object of the test tile template its 20 x 20 ground: the box mesh and the navigation ground.
+void GiveGround(SceneObject& tile);
 
 class WorldTestLevel : public ::testing::Test {
 protected:

@@ -7,8 +7,6 @@
 namespace sixages::game {
 namespace {
 
-const Vector3 kParkingPosition{10000.0f, 0.0f, 0.0f};
-
 // A destroyed view counts as none: there is nothing to park.
 void Park(Entity entity) {
     if (ILinkable* view = entity.Get<LinkComponent>().View.Get()) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/core/Vector3.h"
 #include "engine/di/Deps.h"
 #include "game/simulation/EventComponents.h"
 #include "game/simulation/ReactiveSystem.h"
@@ -31,7 +32,10 @@ private:
     EcsFilter<Inc<EventAddComponent<PrefabComponent>>> _prefabAdded{this};
 };
 
-/// Parks pooled views at (10000, 0, 0): non-enemies every frame, enemies once when marked.
+/// Where pooled views are parked, far from play. [Units: world]
+inline constexpr Vector3 kParkingPosition{10000.0f, 0.0f, 0.0f};
+
+/// Parks pooled views at kParkingPosition: non-enemies every frame, enemies once when marked.
 class MoveAvailableSystem final : public EcsSystem, public IEcsUpdateSystem {
 public:
     void Run() override;

@@ -1,6 +1,12 @@
 // Streaming never creates or destroys scene objects: tiles and what stands on them are pooled per level,
 // moved, and switched on and off (models active or not, colliders enabled or not). A pooled tile keeps
 // its trigger subscriptions; its disabled colliders report nothing.
+// A removed tile goes straight to the parking place instead of waiting there for the pool system's next
+// run: the bake later in the same run collects the ground of every tile under the environment, and a
+// returned ground left in play (at the origin, say) would add walkable surface where no tile is laid out.
+// A tile can go back in the run right after its population, before the hand-off to its parent has run
+// (that step comes late in the run): what returns to the pool drops that pending hand-off, or it would be
+// hung under the pooled tile, travel with it to its next cell and be destroyed with it at the evolution.
 #include "game/world/systems/TileSystems.h"
 
 #include <string>
@@ -13,6 +19,8 @@
 #include "engine/scene/AddTo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/simulation/components/SceneRefComponents.h"
+#include "game/simulation/systems/EntitySystems.h"
 #include "game/world/FindCoordinateExtension.h"
 #include "game/world/systems/ViewAccess.h"
 #include "game/world/views/EnemyView.h"
@@ -34,6 +42,7 @@ void SetShown(const TileView& view, bool shown) {
 // Detached, the entity's object keeps its world position; an entity already pooled is only detached again.
 void ReturnToPool(Entity entity) {
     LinkedView(entity).GetTransform().SetParent(nullptr, true);
+    entity.Del<IsNewPartTileComponent>();
     entity.Get<IsAvailable>();
 }
 
@@ -103,7 +112,7 @@ void RemoveTileSystem::Execute(Entity entity) {
         coordinate = kPooledCoordinate;
         ClearIncludedEntities(tile.Get<TilesEntitiesComponent>());
         const TileView& view = LinkedView<TileView>(tile);
-        view.GetTransform().SetPosition(Vector3::Zero());
+        view.GetTransform().SetPosition(kParkingPosition);
         SetShown(view, false);
         tile.Get<IsAvailable>();
     }

@@ -50,7 +50,8 @@ private:
     EcsFilter<Inc<TileComponent, IsAvailable>> _availableTiles{this};
 };
 
-/// Returns every laid-out tile at the requested cell to the pool, with everything that was placed on it.
+/// Returns every laid-out tile at the requested cell to the pool, with everything that was placed on it; the
+/// tile is parked at once, so the bake that follows in the run does not collect its ground.
 class RemoveTileSystem final : public ReactiveSystem<RemoveTileBehindComponent> {
 protected:
     Filter& ReactiveFilter() override { return *_requests; }

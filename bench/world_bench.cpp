@@ -1,0 +1,172 @@
+// The streamed world's costs in the real game scene, headless, on the content of assets/: one tile step
+// (the frame in which the player's contact with a neighbouring tile is found, its requests are handled,
+// tiles are placed and returned, the navigation surface is rebuilt and the new tiles are populated), and
+// one steady frame with the nine tiles of the block populated and the player standing still, as a whole
+// engine frame and as the simulation's run alone (the game systems, without the engine's scene, physics,
+// navigation and animation phases).
+// The step goes back and forth between two cells, so after the first rounds every navigation tile of the
+// rebuild is one the surface has built before and keeps; the frame after each step, in which the handed-out
+// parts are placed and the returned objects parked, is not timed.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/EngineHandlers.h"
+#include "engine/app/EngineSetup.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/di/Context.h"
+#include "engine/di/Roles.h"
+#include "engine/ecs/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "game/persistence/StorageInstaller.h"
+#include "game/shell/GameSetup.h"
+#include "game/simulation/EcsExtensions.h"
+#include "game/simulation/EcsMainBootstrap.h"
+#include "game/simulation/UidGenerator.h"
+#include "game/simulation/components/KindComponents.h"
+#include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/TriggerComponents.h"
+#include "game/world/views/TileView.h"
+
+namespace sixages::bench {
+namespace {
+
+using namespace sixages::game;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game scene started as the program starts it, with its stored files in a directory of its own,
+// playing, after the first contact has populated the block around (0, 0).
+class HeadlessGame {
+public:
+    HeadlessGame() {
+        static const bool engine = [] {
+            InitializeEngine(SIXAGES_ASSETS_DIR);
+            RegisterGameTypes();
+            return true;
+        }();
+        (void)engine;
+        std::string pattern = (std::filesystem::temp_directory_path() / "sixages-world-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no temporary directory");
+        directory_ = pattern;
+        Application::SetPersistentDataPath(directory_.string());
+        Time::Reset();
+        Random::InitState(3);
+        loop_.SetRenderEnabled(false);
+        AddEngineHandlers(loop_);
+        Container& project = ProjectContext::Get().GetContainer();
+        BindConfigurationAssets(project, SIXAGES_ASSETS_DIR);
+        ProjectContext::Get().AddInstaller(std::make_shared<ProjectStorageInstaller>());
+        ProjectContext::Get().Start();
+        StartGameScene();
+        Frames(2);
+        world_->NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
+        EcsExtensions::SetStage(*world_, EGameStage::Play);
+        Frames(3);
+    }
+    ~HeadlessGame() {
+        SceneManager::Main().UnloadAll();
+        ProjectContext::Reset();
+        TweenManager::Clear();
+        std::filesystem::remove_all(directory_);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) loop_.RunFrame(kFrame);
+    }
+    // Puts the player on the middle of the cell's tile and runs the frame of the contact.
+    void StepTo(int x, int z) {
+        Filter& tiles = world_->GetFilter<Inc<TileComponent, LinkComponent>>();
+        const auto& tile = dynamic_cast<const TileView&>(*tiles.GetEntity(0).Get<LinkComponent>().View);
+        const float size = tile.GetMesh().GetBounds().Size().x;
+        Transform& player = world_->GetFilter<Inc<PlayerComponent, LinkComponent>>()
+                                .GetEntity(0)
+                                .Get<LinkComponent>()
+                                .View->GetTransform();
+        player.SetPosition({size * x, player.Position().y, size * z});
+        loop_.RunFrame(FrameLoop::kFixedStep);
+    }
+
+    // The game systems' run of one frame, the bootstrap's tick, without the rest of the frame.
+    void Run() { bootstrap_->Tick(); }
+
+private:
+    void StartGameScene() {
+        UidGenerator::Clear();
+        auto load = SceneManager::Main().LoadSceneAsync("Game");
+        while (!load->IsDone()) loop_.RunFrame(kFrame);
+        for (SceneContext* context : SceneContext::FindAll()) {
+            if (context->GetSceneObject().Name() == "[GAME CONTEXT]") {
+                context->Run();
+                Container& game = context->GetContext().GetContainer();
+                world_ = game.Resolve<World>().get();
+                for (const auto& tickable : game.ResolveAll<ITickable>()) {
+                    if (auto bootstrap = std::dynamic_pointer_cast<EcsMainBootstrap>(tickable))
+                        bootstrap_ = bootstrap;
+                }
+                return;
+            }
+        }
+        throw std::runtime_error("no game context");
+    }
+
+    std::filesystem::path directory_;
+    FrameLoop loop_;
+    World* world_ = nullptr;
+    std::shared_ptr<EcsMainBootstrap> bootstrap_;
+};
+
+void BM_TileStep(benchmark::State& state) {
+    HeadlessGame game;
+    int x = 0;
+    for (int warm = 0; warm < 8; ++warm) {
+        x = 1 - x;
+        game.StepTo(x, 0);
+        game.Frames(1);
+    }
+    for (auto _ : state) {
+        x = 1 - x;
+        game.StepTo(x, 0);
+        state.PauseTiming();
+        game.Frames(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TileStep)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyFrame(benchmark::State& state) {
+    HeadlessGame game;
+    game.Frames(60);
+    for (auto _ : state) {
+        game.Frames(1);
+    }
+}
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SteadyRun(benchmark::State& state) {
+    HeadlessGame game;
+    game.Frames(60);
+    for (auto _ : state) {
+        game.Run();
+    }
+}
+BENCHMARK(BM_SteadyRun)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sixages::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+#include "game/actors/ActorViews.h"
+
+#include "game/actors/JoystickView.h"
+#include "game/actors/SwipeDetector.h"
+#include "game/actors/SwipeManager.h"
+#include "game/actors/TouchpadView.h"
+
+namespace sixages::game {
+
+void RegisterActorViews() {
+    TouchpadView::RegisterType();
+    JoystickView::RegisterType();
+    SwipeDetector::RegisterType();
+    SwipeManager::RegisterType();
+}
+
+}  // namespace sixages::game

@@ -1,0 +1,124 @@
+// Until the start-up with its splash, menu and start pop-up exists, this does the part of it that puts a
+// person in the world: the start pop-up's OK is pressed for them once the first level stands, so the HUD
+// is the first window and play begins as soon as there is a player to steer. The HUD's installer is added
+// here rather than in the scene file, so the game scene on its own still runs without any UI (its tests
+// start it that way).
+#include "game/shell/GameProgram.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/di/Context.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ecs/World.h"
+#include "engine/rx/FrameStreams.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/ActorViews.h"
+#include "game/actors/ITouchpadViewController.h"
+#include "game/actors/IUiInitializable.h"
+#include "game/persistence/StorageInstaller.h"
+#include "game/screens/hud/GameHudInstaller.h"
+#include "game/screens/hud/GameHudWindow.h"
+#include "game/shell/GameSetup.h"
+#include "game/simulation/EcsExtensions.h"
+#include "game/simulation/UidGenerator.h"
+#include "game/simulation/components/KindComponents.h"
+#include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/TriggerComponents.h"
+#include "game/simulation/signals/SignalInstaller.h"
+#include "game/ui_framework/SignalExtensions.h"
+
+namespace sixages::game {
+namespace {
+
+constexpr const char* kGameScene = "Game";
+constexpr const char* kGameContext = "[GAME CONTEXT]";
+constexpr const char* kHudInstaller = "GameHudInstaller";
+
+void RegisterTypes() {
+    RegisterGameTypes();
+    RegisterActorViews();
+    InstallerRegistry::Register(kHudInstaller, [] { return std::make_shared<GameHudInstaller>(); });
+}
+
+void StartProject(const std::string& assetsRoot) {
+    Context& project = ProjectContext::Get();
+    BindConfigurationAssets(project.GetContainer(), assetsRoot);
+    project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
+    project.AddInstaller(std::make_shared<SignalInstaller>());
+    project.Start();
+}
+
+SceneContext& FindGameContext() {
+    for (SceneContext* context : SceneContext::FindAll()) {
+        if (context->GetSceneObject().Name() == kGameContext) {
+            return *context;
+        }
+    }
+    throw std::runtime_error(std::string("[GameProgram] The scene \"") + kGameScene + "\" has no " +
+                             kGameContext);
+}
+
+// What the start pop-up's OK does for the stage.
+void StartPlay(World& world) {
+    world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
+    EcsExtensions::SetStage(world, EGameStage::Play);
+}
+
+}  // namespace
+
+GameProgram::GameProgram(const std::string& assetsRoot) {
+    RegisterTypes();
+    StartProject(assetsRoot);
+    UidGenerator::Clear();
+    SceneManager::Main().LoadSceneAsync(kGameScene, LoadSceneMode::Single)->OnCompleted([this] {
+        RunGameScene();
+    });
+}
+
+GameProgram::~GameProgram() {
+    if (_waitForPlayer) {
+        _waitForPlayer->Dispose();
+    }
+    SceneManager::Main().UnloadAll();
+    ProjectContext::Reset();
+}
+
+void GameProgram::RunGameScene() {
+    SceneContext& scene = FindGameContext();
+    std::vector<std::string> installers = scene.Installers();
+    installers.push_back(kHudInstaller);
+    scene.SetInstallers(std::move(installers));
+    scene.Run();
+    _gameContext = &scene.GetContext();
+    OpenHud(*_gameContext);
+    StartPlayWhenThePlayerStands(*_gameContext);
+}
+
+void GameProgram::OpenHud(Context& game) {
+    Container& container = game.GetContainer();
+    for (const auto& initializable : container.ResolveAll<IUiInitializable>()) {
+        initializable->Initialize();
+    }
+    SignalExtensions::OpenWindow<GameHudWindow>(container.GetSignalBus(), EWindowLayer::Local);
+    container.Resolve<ITouchpadViewController>()->SetActive(true);
+}
+
+void GameProgram::StartPlayWhenThePlayerStands(Context& game) {
+    std::shared_ptr<World> world = game.GetContainer().Resolve<World>();
+    _waitForPlayer = rx::EveryUpdate().Subscribe([this, world](const Unit&) {
+        if (_playing || world->GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty()) {
+            return;
+        }
+        _playing = true;
+        StartPlay(*world);
+        _waitForPlayer->Dispose();
+    });
+}
+
+}  // namespace sixages::game

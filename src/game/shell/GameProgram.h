@@ -1,0 +1,48 @@
+#pragma once
+/// GameProgram: the game as the program starts it until the full start-up exists: the project context,
+/// the "Game" scene with its HUD, and play.
+
+#include <string>
+
+#include "engine/rx/Disposable.h"
+
+namespace sixages {
+class Context;
+}  // namespace sixages
+
+namespace sixages::game {
+
+/// One per run, from the first frame on; the engine's setup comes first. Construction registers the game's
+/// types and installers, starts the project context (the configuration assets of `assetsRoot`, the storage
+/// services, the game signals) and starts loading "Game". In the update of the frame the load completes
+/// in, the "[GAME CONTEXT]" runs with its scene's installers and then GameHudInstaller; every
+/// IUiInitializable of it is initialised, GameHudWindow opens on the Local layer and the touch surface is
+/// switched on. Play starts (stage Play, as the start pop-up's OK does) in the first update after that in
+/// which a linked player exists. A "Game" scene without "[GAME CONTEXT]" throws std::runtime_error
+/// "[GameProgram] The scene "Game" has no [GAME CONTEXT]" from the update of that frame. Main thread only.
+class GameProgram {
+public:
+    /// Starts as above; throws what the configuration assets, the project's installers or the scene file
+    /// throw.
+    explicit GameProgram(const std::string& assetsRoot);
+    /// Unloads every scene and disposes the project context.
+    ~GameProgram();
+    GameProgram(const GameProgram&) = delete;
+    GameProgram& operator=(const GameProgram&) = delete;
+
+    /// The running game scene's context; null until the scene has loaded.
+    Context* GameContext() const { return _gameContext; }
+    /// Whether play has been started.
+    bool IsPlaying() const { return _playing; }
+
+private:
+    void RunGameScene();
+    void OpenHud(Context& game);
+    void StartPlayWhenThePlayerStands(Context& game);
+
+    Context* _gameContext = nullptr;
+    bool _playing = false;
+    DisposablePtr _waitForPlayer;
+};
+
+}  // namespace sixages::game
