@@ -44,7 +44,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class SavedGameScene : public DataDirectory {
 protected:
-    static void SetUpTestSuite() { RegisterGameTypes(); }
+    static void SetUpTestSuite() {
+        InitializeEngine(SIXAGES_ASSETS_DIR);
+        RegisterGameTypes();
+    }
     void SetUp() override {
         DataDirectory::SetUp();
         Time::Reset();
