@@ -3,6 +3,10 @@
 // the time until the save is on disk (".new" written and synced, renamed, directory synced) when the
 // background steps are polled without pause. In the game they are picked up once per frame, so a save is
 // on disk in the third frame after Save() when each step takes less than a frame.
+//
+// BM_SaveMainThread's time is the Save() call alone. Its counter "continuations" is the main-thread time of
+// the steps that follow (each hands its result on and starts the next step), in microseconds per save,
+// taken inside the continuations by a thin wrapper around the game's executors.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -12,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -19,6 +24,7 @@
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/persistence/GameStateJson.h"
 #include "game/persistence/GameStateService.h"
+#include "game/persistence/SeparateThreadExecutor.h"
 #include "game/persistence/ThreadedLocalStorageDao.h"
 
 namespace sixages::bench {
@@ -41,13 +47,38 @@ private:
     std::filesystem::path path_;
 };
 
+// The game's executor of T, adding the time spent in each continuation to `total`.
+template <class T>
+class TimedExecutor final : public ISeparateThreadExecutor<T> {
+    using Base = ISeparateThreadExecutor<T>;
+
+public:
+    explicit TimedExecutor(Clock::duration& total) : total_(total) {}
+
+    void Execute(typename Base::Work work, typename Base::Continuation done,
+                 typename Base::Failure failed) override {
+        inner_.Execute(
+            std::move(work),
+            [&total = total_, done = std::move(done)](auto... result) {
+                const auto start = Clock::now();
+                done(std::move(result)...);
+                total += Clock::now() - start;
+            },
+            std::move(failed));
+    }
+
+private:
+    DefaultSeparateThreadExecutor<T> inner_;
+    Clock::duration& total_;
+};
+
 // The game's state after some play: the camera at its start place and the clock at 12 min 34 s; more
-// timer records make it larger.
-std::shared_ptr<GameStateService> GameWithState(std::size_t records) {
+// timer records make it larger. The store's continuations add their time to `continuations`.
+std::shared_ptr<GameStateService> GameWithState(std::size_t records, Clock::duration& continuations) {
     auto dao = std::make_shared<ThreadedLocalStorageDao<GameState>>(
-        std::make_shared<DefaultSeparateThreadExecutor<std::string>>(),
-        std::make_shared<DefaultSeparateThreadExecutor<std::shared_ptr<DataPool>>>(),
-        std::make_shared<DefaultSeparateThreadExecutor<>>(), "gameState");
+        std::make_shared<TimedExecutor<std::string>>(continuations),
+        std::make_shared<TimedExecutor<std::shared_ptr<DataPool>>>(continuations),
+        std::make_shared<TimedExecutor<void>>(continuations), "gameState");
     std::vector<SaveState> list(records);
     list[0].Prefab = "MainCamera";
     list[0].Position = Vector3{0.0f, 15.0f, 0.0f};
@@ -72,13 +103,16 @@ void PollUntilWritten() {
 
 void BM_SaveMainThread(benchmark::State& state) {
     const BenchDirectory directory;
-    const auto game = GameWithState(static_cast<std::size_t>(state.range(0)));
+    Clock::duration continuations{};
+    const auto game = GameWithState(static_cast<std::size_t>(state.range(0)), continuations);
     for (auto _ : state) {
         const auto start = Clock::now();
         game->Save();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         PollUntilWritten();
     }
+    state.counters["continuations"] = std::chrono::duration<double, std::micro>(continuations).count() /
+                                      static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SaveMainThread)
     ->Arg(2)
@@ -89,7 +123,8 @@ BENCHMARK(BM_SaveMainThread)
 
 void BM_SaveTimeToDisk(benchmark::State& state) {
     const BenchDirectory directory;
-    const auto game = GameWithState(static_cast<std::size_t>(state.range(0)));
+    Clock::duration continuations{};
+    const auto game = GameWithState(static_cast<std::size_t>(state.range(0)), continuations);
     for (auto _ : state) {
         game->Save();
         PollUntilWritten();

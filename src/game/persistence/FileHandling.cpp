@@ -1,6 +1,7 @@
 // Limits come before parsing: the size from the file system before reading a byte, the nesting from a
 // scan of the brackets outside strings before the parser builds anything, so neither a huge nor a deeply
-// nested file can exhaust memory or the stack. Missing files are the normal first start and stay silent.
+// nested file can exhaust memory or the stack. A missing file is reported like any other one that cannot
+// be loaded, although it is what a first start finds: the line tells which fallback the game runs on.
 #include "game/persistence/FileHandling.h"
 
 #include <algorithm>
@@ -74,6 +75,9 @@ void FileHandling::DeleteIfExists(const fs::path& path) {
 }
 
 std::string FileHandling::ReadLimitedText(const fs::path& path, std::uintmax_t maxBytes) {
+    if (!FileExists(path)) {
+        throw std::runtime_error("there is no such file");
+    }
     CheckSize(path, maxBytes);
     std::string text = ReadTextFile(path);
     if (text.size() > maxBytes) {
@@ -86,11 +90,8 @@ std::string FileHandling::ReadLimitedText(const fs::path& path, std::uintmax_t m
     return text;
 }
 
-bool FileHandling::ReadJsonIfExists(const fs::path& path, std::uintmax_t maxBytes,
-                                    const std::function<void(const nlohmann::ordered_json&)>& read) {
-    if (!FileExists(path)) {
-        return false;
-    }
+bool FileHandling::ReadJson(const fs::path& path, std::uintmax_t maxBytes,
+                            const std::function<void(const nlohmann::ordered_json&)>& read) {
     try {
         read(ReadJsonText(ReadLimitedText(path, maxBytes)));
         return true;

@@ -23,14 +23,14 @@ struct FileHandling {
     /// Deletes the file if there is one; a failure is logged as an error with its message.
     static void DeleteIfExists(const std::filesystem::path& path);
 
-    /// The file's text; std::runtime_error when it cannot be read, is longer than `maxBytes` or nests
-    /// arrays and objects deeper than kMaxJsonDepth (checked before any parsing). [Units: bytes]
+    /// The file's text; std::runtime_error when it is missing, cannot be read, is longer than `maxBytes`
+    /// or nests arrays and objects deeper than kMaxJsonDepth (checked before any parsing). [Units: bytes]
     static std::string ReadLimitedText(const std::filesystem::path& path, std::uintmax_t maxBytes);
-    /// When the file exists: parses it within the limits of ReadLimitedText and calls `read` with the
-    /// document, which may throw std::invalid_argument for a wrong shape. Returns true when that worked;
-    /// a missing file gives false silently, any other failure false with one error line naming the file.
-    static bool ReadJsonIfExists(const std::filesystem::path& path, std::uintmax_t maxBytes,
-                                 const std::function<void(const nlohmann::ordered_json&)>& read);
+    /// Parses the file within the limits of ReadLimitedText and calls `read` with the document, which may
+    /// throw std::invalid_argument for a wrong shape. Returns true when that worked; any failure, a missing
+    /// file too, gives false with one error line naming the file.
+    static bool ReadJson(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                         const std::function<void(const nlohmann::ordered_json&)>& read);
 };
 
 }  // namespace sixages::game

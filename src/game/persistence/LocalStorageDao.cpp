@@ -22,7 +22,7 @@ void LocalStorage::SaveWith(const std::function<std::string()>& serialize) const
 }
 
 bool LocalStorage::LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const {
-    return FileHandling::ReadJsonIfExists(_filePath, kMaxFileSize, read);
+    return FileHandling::ReadJson(_filePath, kMaxFileSize, read);
 }
 
 void LocalStorage::RemoveFile() const {

@@ -31,7 +31,7 @@ public:
 protected:
     /// Writes the text `serialize` gives, replacing the file atomically; failures are logged.
     void SaveWith(const std::function<std::string()>& serialize) const;
-    /// Calls `read` with the file's JSON; false when there is no file or reading fails (logged).
+    /// Calls `read` with the file's JSON; false when there is no file or reading fails (either logged).
     bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
     /// Deletes the file if there is one; failures are logged.
     void RemoveFile() const;
@@ -49,8 +49,8 @@ public:
     void Save(const T& vo) override {
         SaveWith([&vo] { return WriteJsonText(JsonRecord<T>::Write(vo)); });
     }
-    /// A new record from the file; null when there is none or it cannot be read. Missing fields keep their
-    /// defaults.
+    /// A new record from the file; null, with one error line, when there is none or it cannot be read.
+    /// Missing fields keep their defaults.
     std::shared_ptr<T> Load() override {
         std::shared_ptr<T> record;
         LoadWith([&record](const nlohmann::ordered_json& json) {

@@ -1,6 +1,7 @@
 // The engine store reads its file itself, so the size and nesting limits are checked here first, and a
 // file that breaks them is moved aside before the store is made: the store then starts empty and the next
-// Save writes a good file in its place.
+// Save writes a good file in its place. A missing file is reported here too, since the engine store
+// starts empty from one without a word.
 #include "game/persistence/PersistancePlayerPrefsManager.h"
 
 #include <stdexcept>
@@ -17,22 +18,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& WithinLimits(const fs::path& file) {
-    if (!FileExists(file)) {
-        return file;
+void SetAside(const fs::path& file, const std::string& reason) {
+    fs::path aside = file;
+    aside += ".corrupt";
+    try {
+        MoveFile(file, aside);
+        Log::Error("Cannot load preferences from " + file.string() + " (" + reason + "); kept it as " +
+                   aside.string() + "; starting with no preferences");
+    } catch (const std::runtime_error& moveError) {
+        Log::Error("Cannot load preferences from " + file.string() + " (" + reason +
+                   "), nor set it aside: " + moveError.what());
     }
+}
+
+const fs::path& WithinLimits(const fs::path& file) {
     try {
         FileHandling::ReadLimitedText(file, PersistancePlayerPrefsManager::kMaxFileSize);
     } catch (const std::runtime_error& error) {
-        fs::path aside = file;
-        aside += ".corrupt";
-        try {
-            MoveFile(file, aside);
+        if (FileExists(file)) {
+            SetAside(file, error.what());
+        } else {
             Log::Error("Cannot load preferences from " + file.string() + " (" + error.what() +
-                       "); kept it as " + aside.string() + "; starting with no preferences");
-        } catch (const std::runtime_error& moveError) {
-            Log::Error("Cannot load preferences from " + file.string() + " (" + error.what() +
-                       "), nor set it aside: " + moveError.what());
+                       "); starting with no preferences");
         }
     }
     return file;

@@ -19,7 +19,8 @@ public:
     /// store sets aside one it cannot understand (renamed to "<file>.corrupt", logged). [Units: bytes]
     static constexpr std::uintmax_t kMaxFileSize = 1024u * 1024u;
 
-    /// The preferences in `file`, by default "playerPrefs" in the persistent-data directory.
+    /// The preferences in `file`, by default "playerPrefs" in the persistent-data directory; a missing file
+    /// gives no preferences and one error line naming it.
     explicit PersistancePlayerPrefsManager(const std::filesystem::path& file = DefaultFile());
     /// "<persistent-data directory>/playerPrefs".
     static std::filesystem::path DefaultFile();

@@ -1,6 +1,6 @@
 #pragma once
-/// Separate-thread executors: run one piece of slow work on a short-lived background thread of the lowest
-/// priority and hand its result to the main thread in the first frame check after it is done.
+/// Separate-thread executors: run slow work on a background thread of the lowest priority and hand each
+/// result to the main thread in the first frame check after that work is done.
 
 #include <atomic>
 #include <exception>
@@ -8,14 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
-#include "engine/json/BackgroundThread.h"
 #include "engine/rx/Disposable.h"
 #include "game/persistence/BackgroundCompletions.h"
+#include "game/persistence/WorkerThread.h"
 
 namespace sixages::game {
 
@@ -43,7 +42,7 @@ public:
     using Failure = std::function<void(const std::string&)>;
 
     virtual ~ISeparateThreadExecutor() = default;
-    /// Starts `work` on a new background thread at once; `mainThreadAction` (or `failureAction`, which
+    /// Hands `work` to a background thread at once; `mainThreadAction` (or `failureAction`, which
     /// defaults to logging the message as an error) runs on the main thread at the first
     /// BackgroundCompletions::Poll after the work is done, never inside this call.
     virtual void Execute(Work work, Continuation mainThreadAction, Failure failureAction = {}) = 0;
@@ -102,19 +101,19 @@ private:
     std::atomic<bool> _isComplete{false};
 };
 
-/// Starts `worker` on a new lowest-priority thread and has BackgroundCompletions deliver its outcome.
+/// Queues `worker` on `thread` and has BackgroundCompletions deliver its outcome.
 template <class T, class Continuation>
-std::jthread Start(std::shared_ptr<Worker<T>> worker, Continuation done,
-                   typename ISeparateThreadExecutor<T>::Failure failed) {
-    std::jthread thread = StartBackgroundThread([worker] { worker->Run(); });
+void Start(WorkerThread& thread, std::shared_ptr<Worker<T>> worker, Continuation done,
+           typename ISeparateThreadExecutor<T>::Failure failed) {
+    thread.Post([worker] { worker->Run(); });
     BackgroundCompletions::Watch([worker = std::move(worker), done = std::move(done),
                                   failed = std::move(failed)] { return worker->Deliver(done, failed); });
-    return thread;
 }
 
 }  // namespace detail
 
-/// Each Execute gets its own thread, which is detached: nothing waits for it.
+/// Runs its work on a thread of its own that lives as long as the executor, one piece after another in
+/// the order of the Execute calls. Destroying the executor waits for the work already handed to it.
 template <class T = void>
 class DefaultSeparateThreadExecutor final : public ISeparateThreadExecutor<T> {
     using Base = ISeparateThreadExecutor<T>;
@@ -122,26 +121,26 @@ class DefaultSeparateThreadExecutor final : public ISeparateThreadExecutor<T> {
 public:
     void Execute(typename Base::Work work, typename Base::Continuation mainThreadAction,
                  typename Base::Failure failureAction = {}) override {
-        detail::Start(std::make_shared<detail::Worker<T>>(std::move(work)), std::move(mainThreadAction),
-                      std::move(failureAction))
-            .detach();
+        detail::Start(thread_, std::make_shared<detail::Worker<T>>(std::move(work)),
+                      std::move(mainThreadAction), std::move(failureAction));
     }
+
+private:
+    WorkerThread thread_;
 };
 
-/// Runs actions; keeps the thread of the last one so that Dispose can wait for it.
+/// Runs actions (the saved game's file writes) as the generic executor runs its work; Dispose waits for
+/// them.
 template <>
 class DefaultSeparateThreadExecutor<void> final : public ISeparateThreadExecutor<void>, public IDisposable {
 public:
-    /// Waits for the last action's thread.
-    ~DefaultSeparateThreadExecutor() override = default;
-
     void Execute(Work work, Continuation mainThreadAction, Failure failureAction = {}) override;
-    /// Waits until the last action's thread has finished, so that a file write in progress is completed
-    /// rather than cut off when the program ends; its continuation still waits for a Poll.
+    /// Waits until every action handed over so far has finished, so that a file write in progress is
+    /// completed rather than cut off when the program ends; their continuations still wait for a Poll.
     void Dispose() override;
 
 private:
-    std::jthread _lastThread;
+    WorkerThread thread_;
 };
 
 }  // namespace sixages::game

@@ -144,11 +144,8 @@ void ThreadedLocalStorage::LogFailure(const std::string& message) const {
 }
 
 bool ThreadedLocalStorage::LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const {
-    const bool hasMain = FileExists(_paths.File);
-    if (!hasMain && !FileExists(_paths.OldFile)) {
-        return false;
-    }
-    return FileHandling::ReadJsonIfExists(hasMain ? _paths.File : _paths.OldFile, kMaxFileSize, read);
+    const bool onlyOld = !FileExists(_paths.File) && FileExists(_paths.OldFile);
+    return FileHandling::ReadJson(onlyOld ? _paths.OldFile : _paths.File, kMaxFileSize, read);
 }
 
 void ThreadedLocalStorage::RemoveFiles() {

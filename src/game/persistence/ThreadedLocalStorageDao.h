@@ -51,7 +51,7 @@ protected:
     /// Throws std::runtime_error when the store is not owned by a std::shared_ptr.
     void SaveWith(std::function<std::string()> serialize);
     /// Reads the main file, or the ".old" file when there is no main file, and calls `read` with its JSON;
-    /// false when neither exists or reading fails (logged).
+    /// false when neither exists or reading fails, with one error line naming the file.
     bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
     /// Deletes the main and the ".old" file; a ".new" file is left.
     void RemoveFiles();
@@ -103,7 +103,7 @@ public:
             return SharedJsonSettings::Write(JsonRecord<T>::Write(*record));
         });
     }
-    /// Synchronous; null when there is no file or it cannot be read.
+    /// Synchronous; null, with one error line, when there is no file or it cannot be read.
     std::shared_ptr<T> Load() override {
         std::shared_ptr<T> record;
         LoadWith([&record](const nlohmann::ordered_json& json) {

@@ -1,16 +1,20 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <latch>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/persistence/SeparateThreadExecutor.h"
+#include "game/persistence/WorkerThread.h"
 
 namespace sixages::game {
 namespace {
@@ -33,7 +37,7 @@ TEST(SeparateThreadExecutor, TheContinuationRunsAtTheFirstPollAfterTheWorkNeverI
     BackgroundCompletions::Poll();
     EXPECT_EQ(continued, 0) << "the work is still running";
     release.count_down();
-    executor.Dispose();  // waits for the thread: its completion flag is set now
+    executor.Dispose();  // waits for the work: its completion flag is set now
     EXPECT_EQ(continued, 0) << "only a poll hands the work back";
     BackgroundCompletions::Poll();
     EXPECT_EQ(continued, 1);
@@ -84,6 +88,34 @@ TEST(SeparateThreadExecutor, AFailureGoesToTheFailureActionOrElseToTheLog) {
     EXPECT_EQ(message, "disk full");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Background work failed: no space"));
     EXPECT_FALSE(continued);
+}
+
+TEST(WorkerThread, RunsItsJobsOneAfterAnotherInPostOrderOnOneThreadOfItsOwn) {
+    WorkerThread worker;
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    for (int i = 0; i < 100; ++i) {
+        worker.Post([&order, &threads, i] {
+            order.push_back(i);
+            threads.push_back(std::this_thread::get_id());
+        });
+    }
+    worker.WaitUntilIdle();
+    ASSERT_EQ(order.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(std::count(threads.begin(), threads.end(), threads[0]), 100);
+    EXPECT_NE(threads[0], std::this_thread::get_id());
+}
+
+TEST(WorkerThread, RunsTheJobsStillQueuedBeforeItIsGone) {
+    std::atomic<int> ran = 0;
+    {
+        WorkerThread worker;
+        for (int i = 0; i < 1000; ++i) {
+            worker.Post([&ran] { ++ran; });
+        }
+    }
+    EXPECT_EQ(ran, 1000);
 }
 
 }  // namespace

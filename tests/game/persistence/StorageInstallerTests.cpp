@@ -1,7 +1,10 @@
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/GameStateService.h"
@@ -58,6 +61,23 @@ TEST_F(StorageBindings, OnlyTheSavedGameServiceIsInitialisedAndOnlyTheActionExec
     EXPECT_NE(dynamic_cast<GameStateService*>(roles.initializables[0].get()), nullptr);
     ASSERT_EQ(roles.disposables.size(), 1u);
     EXPECT_NE(dynamic_cast<DefaultSeparateThreadExecutor<>*>(roles.disposables[0].get()), nullptr);
+}
+
+TEST_F(StorageBindings, AFirstStartWithNoFilesReportsEachMissingFileOnce) {
+    const LogCapture log;
+    for (const auto& initializable : container.CollectRoles().initializables) {
+        initializable->Initialize();
+    }
+    const auto progress = container.Resolve<ICommonPlayerDataService<CommonPlayerData>>();
+    progress->GetData();
+    progress->GetData();
+    container.Resolve<IPlayerPrefsManager>()->HasKey("musicon");
+    const std::string files[] = {(Dir() / "gameState").string(), Dir().string() + "commonPlayerData",
+                                 (Dir() / "playerPrefs").string()};
+    ASSERT_EQ(log.Lines().size(), std::size(files));
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        EXPECT_NE(log.Lines()[i].text.find(files[i]), std::string::npos) << log.Lines()[i].text;
+    }
 }
 
 }  // namespace

@@ -131,15 +131,17 @@ TEST_F(ThreadedStore, ALeftoverLongerNewFileDoesNotDisturbTheNextSave) {
 
 TEST_F(ThreadedStore, LoadReadsTheMainFileElseTheOldOneAndNeverTheOldBesideABrokenMain) {
     EXPECT_EQ(store->Load(), nullptr) << "no files";
-    EXPECT_TRUE(log.Lines().empty()) << "a missing save is a new game, not an error";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + Main().string() + ": there is no such file"));
     Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
     EXPECT_EQ(MarkerOf(store->Load()), 5) << "only the .old file";
+    EXPECT_EQ(log.Lines().size(), 1u) << "a save left by an interrupted write is no error";
     Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6}}]})");
     EXPECT_EQ(MarkerOf(store->Load()), 6);
     Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6})");
     EXPECT_EQ(store->Load(), nullptr);
-    EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + Main().string()));
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[1].text.rfind("Cannot load " + Main().string() + ": ", 0), 0u);
 
     GameStateService service(store);
     service.Initialize();
@@ -152,8 +154,8 @@ TEST_F(ThreadedStore, LoadReadsTheMainFileElseTheOldOneAndNeverTheOldBesideABrok
 class BrokenSave : public ThreadedStore, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BrokenSave, LoadsAsNoStateWithOneErrorLineAndIsLeftAsItIs) {
-    const std::string texts[] = {"", R"({"SaveState":[{"Timer":{"Seconds":)", R"({"SaveState":[{"Timer":"1"}]})",
-                                 std::string(100000, '{')};
+    const std::string texts[] = {"", R"({"SaveState":[{"Timer":{"Seconds":)",
+                                 R"({"SaveState":[{"Timer":"1"}]})", std::string(100000, '{')};
     const std::string& text = texts[GetParam()];
     Put(Main(), text);
     Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");

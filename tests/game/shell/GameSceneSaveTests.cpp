@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,11 @@
 #include "engine/core/Time.h"
 #include "engine/di/Context.h"
 #include "engine/ecs/World.h"
-#include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/persistence/StorageInstaller.h"
 #include "game/shell/GameSetup.h"
@@ -52,7 +54,6 @@ protected:
         DataDirectory::SetUp();
         Time::Reset();
         Random::InitState(1);
-        PrefabLibrary::SetMainAssetsRoot(SIXAGES_ASSETS_DIR);
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);
         BackgroundCompletions::AddTo(loop);
@@ -75,6 +76,7 @@ protected:
     void StopProgram() {
         SceneManager::Main().UnloadAll();
         ProjectContext::Reset();
+        TweenManager::Clear();
     }
     World& StartGameScene() {
         UidGenerator::Clear();
@@ -90,6 +92,13 @@ protected:
     }
     // The start pop-up's confirmation: play begins.
     static void Play(World& world) { world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play; }
+    // The entities of the world that have every component T.
+    template <class... T>
+    static std::vector<Entity> All(World& world) {
+        std::vector<Entity> out;
+        for (Entity e : world.GetFilter<Inc<T...>>().Each()) out.push_back(e);
+        return out;
+    }
     static Timer ClockOf(World& world) {
         return world.GetFilter<Inc<TimerComponent, UIdComponent>>().GetEntity(0).Get<TimerComponent>().Value;
     }
@@ -108,10 +117,11 @@ protected:
 TEST_F(SavedGameScene, ASavedGameIsRestoredAfterARestartAndPlaysOn) {
     World& first = StartGameScene();
     Play(first);
-    for (int i = 0; i < 200; ++i) loop.RunFrame(kFrame);
+    for (int i = 0; i < 600; ++i) loop.RunFrame(kFrame);
     first.NewEntity().Get<SaveGameEventComponent>();
     loop.RunFrame(kFrame);
     const Timer saved = ClockOf(first);
+    ASSERT_GE(saved.ToInt(), 9) << "about ten seconds of play";
     RunUntilSaved();
     EXPECT_EQ(Text(Dir() / "gameState").rfind(R"({"SaveState":[{"Prefab":"MainCamera","Rotation":)", 0), 0u);
 
@@ -131,12 +141,25 @@ TEST_F(SavedGameScene, ASavedGameIsRestoredAfterARestartAndPlaysOn) {
     loop.RunFrame(kFrame);
     ASSERT_TRUE(camera.Has<LinkComponent>());
     EXPECT_NE(camera.Get<LinkComponent>().View.Get(), nullptr);
+    loop.RunFrame(kFrame);
+    EXPECT_EQ((All<EnvironmentComponent, LinkComponent>(restored).size()), 1u) << "the level is built";
+    EXPECT_EQ(All<TileComponent>(restored).size(), 15u);
+    EXPECT_EQ((All<TileComponent, LinkComponent>(restored).size()), 15u);
+    const std::vector<Entity> players = All<PlayerComponent, LinkComponent>(restored);
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(camera.Get<LinkComponent>().View->GetTransform().Parent(),
+              &players[0].Get<LinkComponent>().View->GetTransform())
+        << "the camera follows the player";
     EXPECT_EQ(ClockOf(restored).ToInt(), saved.ToInt()) << "paused until play starts";
+
     Play(restored);
-    for (int i = 0; i < 120; ++i) loop.RunFrame(kFrame);
-    EXPECT_GT(ClockOf(restored).ToInt(), saved.ToInt());
+    // 4.2 s of frames, less the few before the stage is Play.
+    for (int i = 0; i < 250; ++i) loop.RunFrame(kFrame);
     EXPECT_EQ(restored.GetFilter<Inc<GameStageComponent>>().GetEntity(0).Get<GameStageComponent>().Value,
               EGameStage::Play);
+    EXPECT_GE(ClockOf(restored).ToInt(), saved.ToInt() + 3) << "the clock goes on from the saved time";
+    EXPECT_LE(ClockOf(restored).ToInt(), saved.ToInt() + 4);
+    EXPECT_EQ((All<PlayerComponent, LinkComponent>(restored)), players) << "the level stays in play";
 }
 
 TEST_F(SavedGameScene, WithoutSavedFilesTheSceneStartsANewGame) {
