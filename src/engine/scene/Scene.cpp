@@ -1,9 +1,12 @@
 // Scenes register themselves for the update phases while they exist. Each phase step first takes weak
 // references to the behaviours running at that moment and then calls them one by one, skipping any that
 // were destroyed or stopped meanwhile, so hooks may create and destroy freely; whatever starts running
-// during a step is not in its list and runs from the next frame.
+// during a step is not in its list and runs from the next frame. The update phase walks the hierarchy once
+// for both of its steps: Start and Update see the same list, so what begins running during Start also waits
+// for the next frame. Walking the tree is most of a steady frame's engine time.
 #include "engine/scene/Scene.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
@@ -68,24 +71,29 @@ Scene& Scene::Persistent() {
 }
 
 void Scene::RunUpdate() {
-    RunStep(&Behaviour::StepStart);
-    RunStep(&Behaviour::StepUpdate);
+    RunSteps({&Behaviour::StepStart, &Behaviour::StepUpdate});
 }
 
 void Scene::RunLateUpdate() {
-    RunStep(&Behaviour::StepLateUpdate);
+    RunSteps({&Behaviour::StepLateUpdate});
 }
 
-void Scene::RunStep(void (Behaviour::*step)()) {
+void Scene::RunSteps(std::initializer_list<void (Behaviour::*)()> steps) {
+    // The list of the last walk is about as long as this one's; reserving it spares the regrowth.
+    static std::size_t lastCount = 0;
     std::vector<Ref<Behaviour>> running;
+    running.reserve(lastCount);
     for (const Scene* scene : Registry()) {
         for (const auto& root : scene->roots_) {
             root->CollectBehaviours(running, true);
         }
     }
-    for (const auto& ref : running) {
-        if (Behaviour* behaviour = ref.Get()) {
-            (behaviour->*step)();
+    lastCount = running.size();
+    for (const auto step : steps) {
+        for (const auto& ref : running) {
+            if (Behaviour* behaviour = ref.Get()) {
+                (behaviour->*step)();
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// Scene: a named set of root scene objects that it owns, and the update phases over every loaded scene.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ public:
 private:
     friend class SceneObject;
 
-    static void RunStep(void (Behaviour::*step)());
+    // Calls each step, in order, on the behaviours running when the phase began.
+    static void RunSteps(std::initializer_list<void (Behaviour::*)()> steps);
 
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
