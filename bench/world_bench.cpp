@@ -28,14 +28,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
-#include "game/persistence/StorageInstaller.h"
 #include "game/shell/GameSetup.h"
 #include "game/simulation/EcsExtensions.h"
 #include "game/simulation/EcsMainBootstrap.h"
-#include "game/simulation/UidGenerator.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
@@ -68,10 +65,7 @@ public:
         Random::InitState(3);
         loop_.SetRenderEnabled(false);
         AddEngineHandlers(loop_);
-        Container& project = ProjectContext::Get().GetContainer();
-        BindConfigurationAssets(project, SIXAGES_ASSETS_DIR);
-        ProjectContext::Get().AddInstaller(std::make_shared<ProjectStorageInstaller>());
-        ProjectContext::Get().Start();
+        StartGameProject(SIXAGES_ASSETS_DIR);
         StartGameScene();
         Frames(2);
         world_->NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
@@ -106,22 +100,12 @@ public:
 
 private:
     void StartGameScene() {
-        UidGenerator::Clear();
-        auto load = SceneManager::Main().LoadSceneAsync("Game");
-        while (!load->IsDone()) loop_.RunFrame(kFrame);
-        for (SceneContext* context : SceneContext::FindAll()) {
-            if (context->GetSceneObject().Name() == "[GAME CONTEXT]") {
-                context->Run();
-                Container& game = context->GetContext().GetContainer();
-                world_ = game.Resolve<World>().get();
-                for (const auto& tickable : game.ResolveAll<ITickable>()) {
-                    if (auto bootstrap = std::dynamic_pointer_cast<EcsMainBootstrap>(tickable))
-                        bootstrap_ = bootstrap;
-                }
-                return;
-            }
+        Container& game = LoadGameScene(loop_, kFrame).GetContainer();
+        world_ = game.Resolve<World>().get();
+        for (const auto& tickable : game.ResolveAll<ITickable>()) {
+            if (auto bootstrap = std::dynamic_pointer_cast<EcsMainBootstrap>(tickable))
+                bootstrap_ = bootstrap;
         }
-        throw std::runtime_error("no game context");
     }
 
     std::filesystem::path directory_;

@@ -6,7 +6,6 @@
 #include "game/shell/GameProgram.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,11 +16,9 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
 #include "game/actors/ActorViews.h"
 #include "game/actors/ITouchpadViewController.h"
 #include "game/actors/IUiInitializable.h"
-#include "game/persistence/StorageInstaller.h"
 #include "game/screens/hud/GameHudInstaller.h"
 #include "game/screens/hud/GameHudWindow.h"
 #include "game/shell/GameSetup.h"
@@ -30,38 +27,18 @@
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
-#include "game/simulation/signals/SignalInstaller.h"
 #include "game/ui_framework/SignalExtensions.h"
 
 namespace sixages::game {
 namespace {
 
 constexpr const char* kGameScene = "Game";
-constexpr const char* kGameContext = "[GAME CONTEXT]";
 constexpr const char* kHudInstaller = "GameHudInstaller";
 
 void RegisterTypes() {
     RegisterGameTypes();
     RegisterActorViews();
     InstallerRegistry::Register(kHudInstaller, [] { return std::make_shared<GameHudInstaller>(); });
-}
-
-void StartProject(const std::string& assetsRoot) {
-    Context& project = ProjectContext::Get();
-    BindConfigurationAssets(project.GetContainer(), assetsRoot);
-    project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
-    project.AddInstaller(std::make_shared<SignalInstaller>());
-    project.Start();
-}
-
-SceneContext& FindGameContext() {
-    for (SceneContext* context : SceneContext::FindAll()) {
-        if (context->GetSceneObject().Name() == kGameContext) {
-            return *context;
-        }
-    }
-    throw std::runtime_error(std::string("[GameProgram] The scene \"") + kGameScene + "\" has no " +
-                             kGameContext);
 }
 
 // What the start pop-up's OK does for the stage.
@@ -74,7 +51,7 @@ void StartPlay(World& world) {
 
 GameProgram::GameProgram(const std::string& assetsRoot) {
     RegisterTypes();
-    StartProject(assetsRoot);
+    StartGameProject(assetsRoot);
     UidGenerator::Clear();
     SceneManager::Main().LoadSceneAsync(kGameScene, LoadSceneMode::Single)->OnCompleted([this] {
         RunGameScene();

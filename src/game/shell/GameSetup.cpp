@@ -1,11 +1,19 @@
 #include "game/shell/GameSetup.h"
 
 #include <memory>
+#include <stdexcept>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/di/Container.h"
+#include "engine/di/Context.h"
 #include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/persistence/StorageInstaller.h"
 #include "game/shell/EcsInstaller.h"
 #include "game/simulation/LinkableView.h"
+#include "game/simulation/UidGenerator.h"
+#include "game/simulation/signals/SignalInstaller.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
@@ -16,6 +24,12 @@
 #include "game/world/views/WorldViews.h"
 
 namespace sixages::game {
+namespace {
+
+constexpr const char* kGameScene = "Game";
+constexpr const char* kGameContext = "[GAME CONTEXT]";
+
+}  // namespace
 
 void RegisterGameTypes() {
     LinkableView::RegisterType();
@@ -39,6 +53,34 @@ void BindConfigurationAssets(Container& container, const std::string& assetsRoot
         std::make_shared<GameConfig>(LoadGameConfig(assetsRoot)));
     container.BindInterfaces<CommonParamsBase, ICommonParamsBase>().FromInstance(
         std::make_shared<CommonParamsBase>(LoadCommonParamsBase(assetsRoot)));
+}
+
+void StartGameProject(const std::string& assetsRoot) {
+    Context& project = ProjectContext::Get();
+    BindConfigurationAssets(project.GetContainer(), assetsRoot);
+    project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
+    project.AddInstaller(std::make_shared<SignalInstaller>());
+    project.Start();
+}
+
+SceneContext& FindGameContext() {
+    for (SceneContext* context : SceneContext::FindAll()) {
+        if (context->GetSceneObject().Name() == kGameContext) {
+            return *context;
+        }
+    }
+    throw std::runtime_error(std::string("The scene \"") + kGameScene + "\" has no " + kGameContext);
+}
+
+Context& LoadGameScene(FrameLoop& loop, float dt) {
+    UidGenerator::Clear();
+    const auto load = SceneManager::Main().LoadSceneAsync(kGameScene, LoadSceneMode::Single);
+    while (!load->IsDone()) {
+        loop.RunFrame(dt);
+    }
+    SceneContext& scene = FindGameContext();
+    scene.Run();
+    return scene.GetContext();
 }
 
 }  // namespace sixages::game

@@ -1,7 +1,6 @@
 // The game scene as the application runs it, with the project context's real storage bindings and the
 // files in a test directory: play, save from the running game, restart the program, and play on.
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,21 +16,17 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "game/persistence/BackgroundCompletions.h"
-#include "game/persistence/StorageInstaller.h"
 #include "game/shell/GameSetup.h"
 #include "game/simulation/LinkableView.h"
-#include "game/simulation/UidGenerator.h"
 #include "game/simulation/components/GameStateComponents.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 #include "game/simulation/components/UIdComponent.h"
 #include "game/world/config/CommonParamsBase.h"
-#include "game/world/config/ConfigLoaders.h"
 #include "game/world/config/FabricBase.h"
 #include "game/world/config/FxBase.h"
 #include "game/world/config/GameConfig.h"
@@ -64,32 +59,14 @@ protected:
         DataDirectory::TearDown();
     }
 
-    // The project context: the configuration assets, then the storage installer; starting it loads the
-    // saved game.
-    void StartProgram() {
-        Context& project = ProjectContext::Get();
-        Container& container = project.GetContainer();
-        BindConfigurationAssets(container, SIXAGES_ASSETS_DIR);
-        project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
-        project.Start();
-    }
+    // The project context as the program builds it; starting it loads the saved game.
+    static void StartProgram() { StartGameProject(SIXAGES_ASSETS_DIR); }
     void StopProgram() {
         SceneManager::Main().UnloadAll();
         ProjectContext::Reset();
         TweenManager::Clear();
     }
-    World& StartGameScene() {
-        UidGenerator::Clear();
-        auto load = SceneManager::Main().LoadSceneAsync("Game");
-        while (!load->IsDone()) loop.RunFrame(kFrame);
-        for (SceneContext* context : SceneContext::FindAll()) {
-            if (context->GetSceneObject().Name() == "[GAME CONTEXT]") {
-                context->Run();
-                return *context->GetContext().GetContainer().Resolve<World>();
-            }
-        }
-        throw std::runtime_error("no game context");
-    }
+    World& StartGameScene() { return *LoadGameScene(loop, kFrame).GetContainer().Resolve<World>(); }
     // The start pop-up's confirmation: play begins.
     static void Play(World& world) { world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play; }
     // The entities of the world that have every component T.

@@ -18,7 +18,6 @@
 #include "game/shell/GameSetup.h"
 #include "game/simulation/EcsMainBootstrap.h"
 #include "game/simulation/LinkableView.h"
-#include "game/simulation/UidGenerator.h"
 #include "game/simulation/components/GameStateComponents.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
@@ -27,7 +26,6 @@
 #include "game/simulation/save/DataServices.h"
 #include "game/simulation/save/GameState.h"
 #include "game/world/config/CommonParamsBase.h"
-#include "game/world/config/ConfigLoaders.h"
 #include "game/world/config/FabricBase.h"
 #include "game/world/config/FxBase.h"
 #include "game/world/config/GameConfig.h"
@@ -80,18 +78,7 @@ protected:
         SceneManager::Main().UnloadAll();
         ProjectContext::Reset();
     }
-    Context& StartGameScene() {
-        UidGenerator::Clear();
-        auto load = SceneManager::Main().LoadSceneAsync("Game");
-        while (!load->IsDone()) loop.RunFrame(1.0f / 60.0f);
-        for (SceneContext* context : SceneContext::FindAll()) {
-            if (context->GetSceneObject().Name() == "[GAME CONTEXT]") {
-                context->Run();
-                return context->GetContext();
-            }
-        }
-        throw std::runtime_error("no game context");
-    }
+    Context& StartGameScene() { return LoadGameScene(loop, 1.0f / 60.0f); }
     FrameLoop loop;
 };
 

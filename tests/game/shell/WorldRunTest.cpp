@@ -8,7 +8,6 @@
 #include <memory>
 #include <random>
 #include <set>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -27,11 +26,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
-#include "game/persistence/StorageInstaller.h"
 #include "game/shell/GameSetup.h"
 #include "game/simulation/EcsExtensions.h"
 #include "game/simulation/LinkableView.h"
-#include "game/simulation/UidGenerator.h"
 #include "game/simulation/components/GameStateComponents.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
@@ -64,12 +61,9 @@ protected:
         Random::InitState(3);
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);
-        Container& project = ProjectContext::Get().GetContainer();
-        BindConfigurationAssets(project, SIXAGES_ASSETS_DIR);
-        ProjectContext::Get().AddInstaller(std::make_shared<ProjectStorageInstaller>());
-        ProjectContext::Get().Start();
-        config = project.Resolve<IGameConfig>();
-        world = &StartGameScene();
+        StartGameProject(SIXAGES_ASSETS_DIR);
+        config = ProjectContext::Get().GetContainer().Resolve<IGameConfig>();
+        world = LoadGameScene(loop, kFrame).GetContainer().Resolve<World>().get();
     }
     void TearDown() override {
         SceneManager::Main().UnloadAll();
@@ -78,18 +72,6 @@ protected:
         DataDirectory::TearDown();
     }
 
-    World& StartGameScene() {
-        UidGenerator::Clear();
-        auto load = SceneManager::Main().LoadSceneAsync("Game");
-        while (!load->IsDone()) loop.RunFrame(kFrame);
-        for (SceneContext* context : SceneContext::FindAll()) {
-            if (context->GetSceneObject().Name() == "[GAME CONTEXT]") {
-                context->Run();
-                return *context->GetContext().GetContainer().Resolve<World>();
-            }
-        }
-        throw std::runtime_error("no game context");
-    }
     // The start pop-up's confirmation; the next run starts the intro and the stage becomes Play.
     void Play() {
         world->NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
