@@ -5,27 +5,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/PostProcessProfile.h"
 #include "game/world/config/ConfigEnums.h"
 
 namespace sixages::game {
-
-/// The look the camera's post-processing volume gives one level; the defaults change nothing.
-struct PostProfile {
-    /// Colour multiplied into the image; white leaves it as it is.
-    Color tint = Color::White();
-    /// Added saturation; 0 unchanged, -1 grey. [Limit: -1..1]
-    float saturation = 0.0f;
-    /// Added contrast; 0 unchanged. [Limit: -1..1]
-    float contrast = 0.0f;
-    /// Darkening towards the screen corners; 0 none. [Limit: 0..1]
-    float vignette = 0.0f;
-    /// Colour of the distance fog.
-    Color fogColor = Color::Gray();
-    /// Exponential fog density; 0 no fog. [Units: 1/world unit] [Limit: >= 0]
-    float fogDensity = 0.0f;
-
-    friend bool operator==(const PostProfile&, const PostProfile&) = default;
-};
 
 /// The player's numbers.
 struct PlayerConfig {
@@ -56,7 +39,7 @@ struct EnvironmentConfig {
     /// Upper bound (exclusive) of that draw; ten times it is the grass pool. [Limit: >= min]
     std::vector<int> maxGrassPerTile = std::vector<int>(kLevelCount, 0);
     /// The post-processing profile of each level; neutral by default.
-    std::vector<PostProfile> post = std::vector<PostProfile>(kLevelCount);
+    std::vector<PostProcessProfile> post = std::vector<PostProcessProfile>(kLevelCount);
 
     friend bool operator==(const EnvironmentConfig&, const EnvironmentConfig&) = default;
 };

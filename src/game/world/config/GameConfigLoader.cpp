@@ -26,12 +26,13 @@ PlayerConfig ReadPlayer(const JsonCursor& node) {
     return config;
 }
 
-PostProfile ReadPost(const JsonCursor& node) {
-    node.AllowOnly({"tint", "saturation", "contrast", "vignette", "fogColor", "fogDensity"});
-    PostProfile profile;
+PostProcessProfile ReadPost(const JsonCursor& node) {
+    node.AllowOnly({"tint", "saturation", "contrast", "exposure", "vignette", "fogColor", "fogDensity"});
+    PostProcessProfile profile;
     profile.tint = node.Or("tint", profile.tint);
     profile.saturation = node.Or("saturation", profile.saturation);
     profile.contrast = node.Or("contrast", profile.contrast);
+    profile.exposure = node.Or("exposure", profile.exposure);
     profile.vignette = node.Or("vignette", profile.vignette);
     profile.fogColor = node.Or("fogColor", profile.fogColor);
     profile.fogDensity = node.Or("fogDensity", profile.fogDensity);

@@ -23,17 +23,6 @@ constexpr int kTileCount = 15;
 constexpr int kPoolPerTileMaximum = 10;
 const TileCoordinateComponent kPooledCoordinate{-100, -100};
 
-PostProcessProfile ToProfile(const PostProfile& post) {
-    PostProcessProfile profile;
-    profile.tint = post.tint;
-    profile.saturation = post.saturation;
-    profile.contrast = post.contrast;
-    profile.vignette = post.vignette;
-    profile.fogColor = post.fogColor;
-    profile.fogDensity = post.fogDensity;
-    return profile;
-}
-
 // Creates `count` entities with `create` and pools each; a count of 0 or less creates none.
 template <class Create>
 void CreatePooled(World& world, int level, int count, Create create) {
@@ -63,7 +52,7 @@ void EvolutionInitializeSystem::Execute(Entity) {
     const Entity camera = FirstEntity(*_camera, "CameraComponent");
     camera.Get<CameraChangePlayerComponent>();
     LinkedView<CameraView>(camera).PostProcessVolume().SetProfile(
-        ToProfile(_gameConfig->GetEnvironmentConfig().post.at(level)));
+        _gameConfig->GetEnvironmentConfig().post.at(level));
     FindCoordinateExtension::NewGrid(*_world);
 }
 

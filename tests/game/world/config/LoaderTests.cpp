@@ -135,7 +135,7 @@ TEST_F(ConfigLoaders, MissingGameConfigFieldsKeepTheValuesOfANewAsset) {
     player.cameraStartPosition = {0, 8, -4};
     EXPECT_EQ(partial.playerConfig, player);
     EXPECT_EQ(partial.environmentConfig.minPickablePerTile, std::vector<int>(6, 0));
-    EXPECT_EQ(partial.environmentConfig.post, std::vector<PostProfile>(6));
+    EXPECT_EQ(partial.environmentConfig.post, std::vector<PostProcessProfile>(6));
     EXPECT_EQ(partial.uiConfig.stickDeviation, 20.0f);
     EXPECT_EQ(partial.uiConfig.maxKilledEnemies, (std::vector<int>{5, 7, 10, 15, 20, 50}));
 
