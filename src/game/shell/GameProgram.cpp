@@ -1,14 +1,10 @@
 // Until the start-up with its splash, menu and start pop-up exists, this does the part of it that puts a
 // person in the world: the start pop-up's OK is pressed for them once the first level stands, so the HUD
-// is the first window and play begins as soon as there is a player to steer. The HUD's installer is added
-// here rather than in the scene file, so the game scene on its own still runs without any UI (its tests
-// start it that way).
+// is the first window and play begins as soon as there is a player to steer.
 #include "game/shell/GameProgram.h"
 
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
@@ -16,10 +12,8 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
-#include "game/actors/ActorViews.h"
 #include "game/actors/ITouchpadViewController.h"
 #include "game/actors/IUiInitializable.h"
-#include "game/screens/hud/GameHudInstaller.h"
 #include "game/screens/hud/GameHudWindow.h"
 #include "game/shell/GameSetup.h"
 #include "game/simulation/EcsExtensions.h"
@@ -33,14 +27,6 @@ namespace sixages::game {
 namespace {
 
 constexpr const char* kGameScene = "Game";
-constexpr const char* kHudInstaller = "GameHudInstaller";
-
-void RegisterTypes() {
-    RegisterGameTypes();
-    RegisterActorViews();
-    InstallerRegistry::Register(kHudInstaller, [] { return std::make_shared<GameHudInstaller>(); });
-}
-
 // What the start pop-up's OK does for the stage.
 void StartPlay(World& world) {
     world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
@@ -50,7 +36,7 @@ void StartPlay(World& world) {
 }  // namespace
 
 GameProgram::GameProgram(const std::string& assetsRoot) {
-    RegisterTypes();
+    RegisterGameTypes();
     StartGameProject(assetsRoot);
     UidGenerator::Clear();
     SceneManager::Main().LoadSceneAsync(kGameScene, LoadSceneMode::Single)->OnCompleted([this] {
@@ -68,9 +54,6 @@ GameProgram::~GameProgram() {
 
 void GameProgram::RunGameScene() {
     SceneContext& scene = FindGameContext();
-    std::vector<std::string> installers = scene.Installers();
-    installers.push_back(kHudInstaller);
-    scene.SetInstallers(std::move(installers));
     scene.Run();
     _gameContext = &scene.GetContext();
     OpenHud(*_gameContext);

@@ -15,11 +15,11 @@ namespace sixages::game {
 /// One per run, from the first frame on; the engine's setup comes first. Construction registers the game's
 /// types and installers, starts the project context (the configuration assets of `assetsRoot`, the storage
 /// services, the game signals) and starts loading "Game". In the update of the frame the load completes
-/// in, the "[GAME CONTEXT]" runs with its scene's installers and then GameHudInstaller; every
-/// IUiInitializable of it is initialised, GameHudWindow opens on the Local layer and the touch surface is
-/// switched on. Play starts (stage Play, as the start pop-up's OK does) in the first update after that in
-/// which a linked player exists. A "Game" scene without "[GAME CONTEXT]" throws std::runtime_error
-/// "[GameProgram] The scene "Game" has no [GAME CONTEXT]" from the update of that frame. Main thread only.
+/// in, the "[GAME CONTEXT]" runs with its scene's installers; every IUiInitializable of it is initialised,
+/// GameHudWindow opens on the Local layer and the touch surface is switched on. Play starts (stage Play, as
+/// the start pop-up's OK does) in the first update after that in which a linked player exists. A "Game" scene
+/// without "[GAME CONTEXT]" throws std::runtime_error "The scene "Game" has no [GAME CONTEXT]" from the
+/// update of that frame. Main thread only.
 class GameProgram {
 public:
     /// Starts as above; throws what the configuration assets, the project's installers or the scene file

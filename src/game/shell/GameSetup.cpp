@@ -9,7 +9,9 @@
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/ActorViews.h"
 #include "game/persistence/StorageInstaller.h"
+#include "game/screens/hud/GameHudInstaller.h"
 #include "game/shell/EcsInstaller.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
@@ -35,7 +37,9 @@ void RegisterGameTypes() {
     LinkableView::RegisterType();
     SceneContext::RegisterType();
     RegisterWorldViews();
+    RegisterActorViews();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
+    InstallerRegistry::Register("GameHudInstaller", [] { return std::make_shared<GameHudInstaller>(); });
     InstallerRegistry::Register("GameServicesInstaller",
                                 [] { return std::make_shared<GameServicesInstaller>(); });
 }

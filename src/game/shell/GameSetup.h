@@ -14,7 +14,8 @@ class SceneContext;
 namespace sixages::game {
 
 /// Registers the game's view types with the component registry and the game scene's installers by the
-/// names the scene files use ("EcsInstaller", "GameServicesInstaller"). Call once, after the engine setup.
+/// names the scene files use ("GameServicesInstaller", "GameHudInstaller", "EcsInstaller"). Call once, after
+/// the engine setup.
 void RegisterGameTypes();
 
 /// Loads the six configuration assets from `assetsRoot` (assets/config) and binds each as a single

@@ -25,6 +25,7 @@
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/simulation/save/GameState.h"
+#include "game/simulation/signals/SignalInstaller.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/FabricBase.h"
 #include "game/world/config/FxBase.h"
@@ -71,6 +72,8 @@ protected:
         BindConfigurationAssets(project, SIXAGES_ASSETS_DIR);
         project.BindInterfaces<MemoryGameState, IGameStateService<GameState>>().AsSingle();
         project.BindInterfaces<MemoryPlayerData, ICommonPlayerDataService<CommonPlayerData>>().AsSingle();
+        ProjectContext::Get().AddInstaller(std::make_shared<SignalInstaller>());
+        ProjectContext::Get().Start();
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);
     }
