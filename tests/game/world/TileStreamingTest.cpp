@@ -194,6 +194,23 @@ TEST_F(TileStreaming, ContentsReturnedBeforeTheirHandOffStayInThePool) {
     }
 }
 
+// An evolution in the run of a population destroys the tile before its contents are hung under it.
+TEST_F(TileStreaming, ContentsWhoseTileWasDestroyedBeforeTheHandOffGoBackToThePool) {
+    for (const char* kind : {"Pickable", "Grass"}) SetPerTile(kind, 1, 2);
+    MakeLevel(9);
+    MakePool("Pickable", 9);
+    MakePool("Grass", 9);
+    LayOutAndPopulateBlock();
+    const TilesEntitiesComponent contents = TileAt(0, 0).Get<TilesEntitiesComponent>();
+    DestroyImmediate(ViewOf<TileView>(TileAt(0, 0)).GetSceneObject());
+
+    group.Run();
+    for (const Entity entity : {contents.Pickable.at(0), contents.Grass.at(0)}) {
+        EXPECT_TRUE(IsDetachedAndPooled(entity));
+        EXPECT_FALSE(entity.Has<IsNewPartTileComponent>());
+    }
+}
+
 // Parameter: whether the tile it was first placed on is removed (else the tile it stands on now).
 class ListedOnTwoTiles : public WorldTestLevel, public ::testing::WithParamInterface<bool> {};
 

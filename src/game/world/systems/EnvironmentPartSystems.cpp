@@ -1,6 +1,7 @@
 #include "game/world/systems/EnvironmentPartSystems.h"
 
 #include "engine/scene/Transform.h"
+#include "game/simulation/components/TileComponents.h"
 #include "game/world/systems/ViewAccess.h"
 
 namespace sixages::game {
@@ -15,7 +16,13 @@ void RotateNewEnvironmentPartSystem::Execute(Entity entity) {
 }
 
 void FindNewTilePartsSystem::Execute(Entity entity) {
-    LinkedView(entity).GetTransform().SetParent(entity.Get<IsNewPartTileComponent>().Parent.Get(), true);
+    Transform* parent = entity.Get<IsNewPartTileComponent>().Parent.Get();
+    if (parent == nullptr) {
+        entity.Get<IsAvailable>();
+        entity.Get<MoveInPoolComponent>();
+        return;
+    }
+    LinkedView(entity).GetTransform().SetParent(parent, true);
 }
 
 }  // namespace sixages::game

@@ -33,8 +33,9 @@ private:
     EcsFilter<Inc<TargetRotationComponent>> _targets{this};
 };
 
-/// Hangs the entity's object under IsNewPartTileComponent.Parent, keeping its world position; a parent
-/// destroyed meanwhile leaves it a root of its scene.
+/// Hangs the entity's object under IsNewPartTileComponent.Parent, keeping its world position. When that
+/// tile was destroyed meanwhile (an evolution in the run of its population), the entity goes back to its
+/// pool instead (IsAvailable, parked once by MoveInPoolComponent) rather than stand in the next level.
 class FindNewTilePartsSystem final : public ReactiveSystem<IsNewPartTileComponent> {
 protected:
     Filter& ReactiveFilter() override { return *_parts; }
