@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "MemoryServices.h"
 #include "engine/app/EngineHandlers.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/app/FrameLoop.h"
@@ -34,27 +35,6 @@
 
 namespace sixages::game {
 namespace {
-
-// The project's saved-game and player-data services, held in memory: every start is a new game.
-class MemoryGameState final : public IGameStateService<GameState> {
-public:
-    std::shared_ptr<GameState> GetData() override { return state_; }
-    void Remove() override { *state_ = GameState::Empty(); }
-    void Save() override {}
-
-private:
-    std::shared_ptr<GameState> state_ = std::make_shared<GameState>(GameState::Empty());
-};
-
-class MemoryPlayerData final : public ICommonPlayerDataService<CommonPlayerData> {
-public:
-    std::shared_ptr<CommonPlayerData> GetData() override { return data_; }
-    void Save(std::shared_ptr<CommonPlayerData> value) override { data_ = std::move(value); }
-    void Remove() override { data_ = std::make_shared<CommonPlayerData>(); }
-
-private:
-    std::shared_ptr<CommonPlayerData> data_ = std::make_shared<CommonPlayerData>();
-};
 
 // The game scene as the application runs it: configuration in the project context, the scene loaded
 // from assets/scenes/Game.json, its context started by name, then frames of the headless loop.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "MemoryServices.h"
 #include "WorldTestLevel.h"
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
@@ -16,17 +17,6 @@ namespace sixages::game {
 inline bool Near(Vector3 a, Vector3 b) {
     return Vector3::Approximately(a, b, 1e-4f);
 }
-
-// The player progress, held in memory.
-class MemoryPlayerData final : public ICommonPlayerDataService<CommonPlayerData> {
-public:
-    std::shared_ptr<CommonPlayerData> GetData() override { return data_; }
-    void Save(std::shared_ptr<CommonPlayerData> value) override { data_ = std::move(value); }
-    void Remove() override { data_ = std::make_shared<CommonPlayerData>(); }
-
-private:
-    std::shared_ptr<CommonPlayerData> data_ = std::make_shared<CommonPlayerData>();
-};
 
 class EvolutionTestLevel : public WorldTestLevel {
 protected:
