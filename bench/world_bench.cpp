@@ -68,14 +68,11 @@ public:
         StartGameProject(SIXAGES_ASSETS_DIR);
         StartGameScene();
         Frames(2);
-        world_->NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
-        EcsExtensions::SetStage(*world_, EGameStage::Play);
+        EcsExtensions::StartPlay(*world_);
         Frames(3);
     }
     ~HeadlessGame() {
-        SceneManager::Main().UnloadAll();
-        ProjectContext::Reset();
-        TweenManager::Clear();
+        StopGameProject();
         std::filesystem::remove_all(directory_);
     }
 

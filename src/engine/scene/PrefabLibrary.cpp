@@ -15,19 +15,26 @@ namespace sixages {
 namespace {
 
 [[noreturn]] void Fail(const TemplateSite& referencedFrom, const std::string& what) {
-    if (!referencedFrom.file.empty()) referencedFrom.Fail(what);
+    if (!referencedFrom.file.empty())
+        referencedFrom.Fail(what);
     throw TemplateError(what);
 }
 
-bool IsSafeKey(const std::string& key) {
-    if (key.empty() || key.front() == '/') return false;
+}  // namespace
+
+bool PrefabLibrary::IsTemplateKey(const std::string& key) {
+    if (key.empty() || key.front() == '/')
+        return false;
     for (const auto& part : std::filesystem::path(key)) {
-        if (part == "..") return false;
+        if (part == "..")
+            return false;
     }
     return true;
 }
 
-}  // namespace
+std::string PrefabLibrary::TemplateFile(const std::string& assetsRoot, const std::string& key) {
+    return assetsRoot + "/prefabs/" + key + ".json";
+}
 
 PrefabLibrary::PrefabLibrary(std::string assetsRoot) : assetsRoot_(std::move(assetsRoot)) {}
 
@@ -36,19 +43,24 @@ PrefabLibrary& PrefabLibrary::Main() {
     return library;
 }
 
-void PrefabLibrary::SetMainAssetsRoot(std::string assetsRoot) { Main() = PrefabLibrary(std::move(assetsRoot)); }
+void PrefabLibrary::SetMainAssetsRoot(std::string assetsRoot) {
+    Main() = PrefabLibrary(std::move(assetsRoot));
+}
 
-std::shared_ptr<const Prefab> PrefabLibrary::Load(const std::string& key, const TemplateSite& referencedFrom) {
+std::shared_ptr<const Prefab> PrefabLibrary::Load(const std::string& key,
+                                                  const TemplateSite& referencedFrom) {
     if (const auto it = loaded_.find(key); it != loaded_.end()) {
         return it->second;
     }
-    if (!IsSafeKey(key)) Fail(referencedFrom, "\"" + key + "\" is not a template key");
+    if (!IsTemplateKey(key))
+        Fail(referencedFrom, "\"" + key + "\" is not a template key");
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
         Fail(referencedFrom, "template \"" + key + "\" contains itself");
     }
-    const std::string file = assetsRoot_ + "/prefabs/" + key + ".json";
+    const std::string file = TemplateFile(assetsRoot_, key);
     std::ifstream in(file);
-    if (!in) Fail(referencedFrom, "no template \"" + key + "\" (" + file + ")");
+    if (!in)
+        Fail(referencedFrom, "no template \"" + key + "\" (" + file + ")");
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(in);

@@ -25,6 +25,10 @@ public:
 
     /// The assets root directory.
     const std::string& AssetsRoot() const { return assetsRoot_; }
+    /// Whether `key` may name a template: not empty, relative, and not climbing out with "..".
+    static bool IsTemplateKey(const std::string& key);
+    /// The file of template `key` below `assetsRoot`: <assetsRoot>/prefabs/<key>.json.
+    static std::string TemplateFile(const std::string& assetsRoot, const std::string& key);
     /// The template with this key, read on first use. A missing, unreadable or faulty template throws
     /// TemplateError; `referencedFrom` names where the key was written, when it came from a file.
     std::shared_ptr<const Prefab> Load(const std::string& key, const TemplateSite& referencedFrom = {});

@@ -10,52 +10,33 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
 #include "engine/rx/FrameStreams.h"
-#include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "game/actors/ITouchpadViewController.h"
 #include "game/actors/IUiInitializable.h"
 #include "game/screens/hud/GameHudWindow.h"
 #include "game/shell/GameSetup.h"
 #include "game/simulation/EcsExtensions.h"
-#include "game/simulation/UidGenerator.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
-#include "game/simulation/components/TriggerComponents.h"
 #include "game/ui_framework/SignalExtensions.h"
 
 namespace sixages::game {
-namespace {
-
-constexpr const char* kGameScene = "Game";
-// What the start pop-up's OK does for the stage.
-void StartPlay(World& world) {
-    world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
-    EcsExtensions::SetStage(world, EGameStage::Play);
-}
-
-}  // namespace
 
 GameProgram::GameProgram(const std::string& assetsRoot) {
     RegisterGameTypes();
     StartGameProject(assetsRoot);
-    UidGenerator::Clear();
-    SceneManager::Main().LoadSceneAsync(kGameScene, LoadSceneMode::Single)->OnCompleted([this] {
-        RunGameScene();
-    });
+    BeginLoadingGameScene()->OnCompleted([this] { RunGameScene(); });
 }
 
 GameProgram::~GameProgram() {
     if (_waitForPlayer) {
         _waitForPlayer->Dispose();
     }
-    SceneManager::Main().UnloadAll();
-    ProjectContext::Reset();
+    StopGameProject();
 }
 
 void GameProgram::RunGameScene() {
-    SceneContext& scene = FindGameContext();
-    scene.Run();
-    _gameContext = &scene.GetContext();
+    _gameContext = &RunGameContext();
     OpenHud(*_gameContext);
     StartPlayWhenThePlayerStands(*_gameContext);
 }
@@ -76,7 +57,7 @@ void GameProgram::StartPlayWhenThePlayerStands(Context& game) {
             return;
         }
         _playing = true;
-        StartPlay(*world);
+        EcsExtensions::StartPlay(*world);
         _waitForPlayer->Dispose();
     });
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "game/actors/ActorViews.h"
 #include "game/persistence/StorageInstaller.h"
 #include "game/screens/hud/GameHudInstaller.h"
@@ -67,24 +68,33 @@ void StartGameProject(const std::string& assetsRoot) {
     project.Start();
 }
 
-SceneContext& FindGameContext() {
+void StopGameProject() {
+    SceneManager::Main().UnloadAll();
+    ProjectContext::Reset();
+    TweenManager::Clear();
+}
+
+std::shared_ptr<AsyncOperation> BeginLoadingGameScene() {
+    UidGenerator::Clear();
+    return SceneManager::Main().LoadSceneAsync(kGameScene, LoadSceneMode::Single);
+}
+
+Context& RunGameContext() {
     for (SceneContext* context : SceneContext::FindAll()) {
         if (context->GetSceneObject().Name() == kGameContext) {
-            return *context;
+            context->Run();
+            return context->GetContext();
         }
     }
     throw std::runtime_error(std::string("The scene \"") + kGameScene + "\" has no " + kGameContext);
 }
 
 Context& LoadGameScene(FrameLoop& loop, float dt) {
-    UidGenerator::Clear();
-    const auto load = SceneManager::Main().LoadSceneAsync(kGameScene, LoadSceneMode::Single);
+    const auto load = BeginLoadingGameScene();
     while (!load->IsDone()) {
         loop.RunFrame(dt);
     }
-    SceneContext& scene = FindGameContext();
-    scene.Run();
-    return scene.GetContext();
+    return RunGameContext();
 }
 
 }  // namespace sixages::game

@@ -2,13 +2,14 @@
 /// GameSetup: the process-wide start of the game: its template types and installers, and the
 /// configuration assets bound in the project context.
 
+#include <memory>
 #include <string>
 
 namespace sixages {
 class Container;
 class Context;
 class FrameLoop;
-class SceneContext;
+class AsyncOperation;
 }  // namespace sixages
 
 namespace sixages::game {
@@ -26,8 +27,15 @@ void BindConfigurationAssets(Container& container, const std::string& assetsRoot
 /// the player's progress and saved game) and the game signals.
 void StartGameProject(const std::string& assetsRoot);
 
-/// The context object "[GAME CONTEXT]" of the loaded game scene; std::runtime_error when there is none.
-SceneContext& FindGameContext();
+/// Unloads every scene, disposes the project context and drops the running tweens: the end of a game.
+void StopGameProject();
+
+/// Clears the uid generator and starts loading the scene "Game" in place of the loaded ones.
+std::shared_ptr<AsyncOperation> BeginLoadingGameScene();
+
+/// Runs the context object "[GAME CONTEXT]" of the loaded game scene and returns its context;
+/// std::runtime_error "The scene "Game" has no [GAME CONTEXT]" when there is none.
+Context& RunGameContext();
 
 /// Loads the scene "Game" by running frames of `loop` (each `dt` seconds long) until it is in, then runs
 /// its context and returns it. For headless runs: tests, benchmarks and tools.

@@ -24,6 +24,11 @@ void EcsExtensions::SetStage(World& world, EGameStage value) {
     GetGameStage(world).Get<ChangeStageComponent>().Value = value;
 }
 
+void EcsExtensions::StartPlay(World& world) {
+    world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
+    SetStage(world, EGameStage::Play);
+}
+
 Entity EcsExtensions::GetEntityWithUid(World& world, Uid uid) {
     Filter& filter = world.GetFilter<Inc<UIdComponent>>();
     for (std::int32_t i = 0; i < filter.GetEntitiesCount(); ++i) {

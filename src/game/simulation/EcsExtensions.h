@@ -8,7 +8,7 @@
 namespace sixages {
 class SystemGroup;
 class World;
-}
+}  // namespace sixages
 
 namespace sixages::game {
 
@@ -22,7 +22,11 @@ struct EcsExtensions {
     static Entity GetGameStage(World& world);
     /// Requests a stage change: get-or-add ChangeStageComponent on the stage entity with `value`.
     static void SetStage(World& world, EGameStage value);
-    /// The first entity, in the order of the World's UIdComponent Filter, with this uid; the null entity if none.
+    /// What the start pop-up's OK does for the stage: an event entity with NewStageComponent = Play, then
+    /// SetStage(Play). The next run starts the intro and the stage becomes Play.
+    static void StartPlay(World& world);
+    /// The first entity, in the order of the World's UIdComponent Filter, with this uid; the null entity if
+    /// none.
     static Entity GetEntityWithUid(World& world, Uid uid);
 };
 

@@ -14,8 +14,6 @@ TileCoordinateComponent FindCoordinateExtension::previousCenter{};
 
 namespace {
 
-bool operator==(TileCoordinateComponent a, TileCoordinateComponent b) { return a.X == b.X && a.Z == b.Z; }
-
 FindCoordinateExtension::Grid BlockAround(TileCoordinateComponent c) {
     FindCoordinateExtension::Grid block{};
     for (int a = -1; a <= 1; ++a) {
@@ -79,15 +77,17 @@ void FindCoordinateExtension::NewCoordinate(World& world, TileCoordinateComponen
     world.NewEntity().Get<ReadyToBakeComponent>();
 }
 
-const FindCoordinateExtension::Grid& FindCoordinateExtension::GetTileGrid(World&) { return TileGrid; }
+const FindCoordinateExtension::Grid& FindCoordinateExtension::GetTileGrid(World&) {
+    return TileGrid;
+}
 
 bool FindCoordinateExtension::CheckTileExistence(World&, TileCoordinateComponent checkingTile) {
-    return std::any_of(TileGrid.begin(), TileGrid.end(), [&](auto cell) { return cell == checkingTile; });
+    return std::ranges::find(TileGrid, checkingTile) != TileGrid.end();
 }
 
 bool FindCoordinateExtension::CheckTile(World&, TileCoordinateComponent gridTile,
                                         const std::vector<TileCoordinateComponent>& viewTiles) {
-    return std::any_of(viewTiles.begin(), viewTiles.end(), [&](auto cell) { return cell == gridTile; });
+    return std::ranges::find(viewTiles, gridTile) != viewTiles.end();
 }
 
 }  // namespace sixages::game

@@ -61,11 +61,7 @@ protected:
 
     // The project context as the program builds it; starting it loads the saved game.
     static void StartProgram() { StartGameProject(SIXAGES_ASSETS_DIR); }
-    void StopProgram() {
-        SceneManager::Main().UnloadAll();
-        ProjectContext::Reset();
-        TweenManager::Clear();
-    }
+    void StopProgram() { StopGameProject(); }
     World& StartGameScene() { return *LoadGameScene(loop, kFrame).GetContainer().Resolve<World>(); }
     // The start pop-up's confirmation: play begins.
     static void Play(World& world) { world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play; }

@@ -57,10 +57,7 @@ protected:
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);
     }
-    void TearDown() override {
-        SceneManager::Main().UnloadAll();
-        ProjectContext::Reset();
-    }
+    void TearDown() override { StopGameProject(); }
     Context& StartGameScene() { return LoadGameScene(loop, 1.0f / 60.0f); }
     FrameLoop loop;
 };

@@ -66,17 +66,12 @@ protected:
         world = LoadGameScene(loop, kFrame).GetContainer().Resolve<World>().get();
     }
     void TearDown() override {
-        SceneManager::Main().UnloadAll();
-        ProjectContext::Reset();
-        TweenManager::Clear();
+        StopGameProject();
         DataDirectory::TearDown();
     }
 
     // The start pop-up's confirmation; the next run starts the intro and the stage becomes Play.
-    void Play() {
-        world->NewEntity().Get<NewStageComponent>().Value = EGameStage::Play;
-        EcsExtensions::SetStage(*world, EGameStage::Play);
-    }
+    void Play() { EcsExtensions::StartPlay(*world); }
     // The finish pop-up's evolution: the level into the player progress, then the teardown and build.
     void Evolve(int level) {
         ProjectContext::Get()

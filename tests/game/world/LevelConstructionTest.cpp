@@ -13,14 +13,13 @@
 #include "game/simulation/components/TileComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 #include "game/simulation/components/UIdComponent.h"
+#include "game/simulation/systems/EntitySystems.h"
 #include "game/world/views/CameraView.h"
 
 namespace sixages::game {
 namespace {
 
 using LevelConstruction = EvolutionTestLevel;
-
-const Vector3 kParked{10000, 0, 0};
 
 // Parameters: the level and its per-tile maxima of pickables, grass and enemies.
 struct CountCase {
@@ -134,7 +133,7 @@ TEST_P(ClassStep, TheRunAfterTheBuildGivesTheClassLaysTheBlockOutAndHangsTheCame
         }
     }
     for (Entity pooled : All<IsAvailable, LinkComponent>())
-        EXPECT_EQ(TransformOf(pooled).Position(), kParked);
+        EXPECT_EQ(TransformOf(pooled).Position(), kParkingPosition);
     EXPECT_EQ((All<TileComponent, IsAvailable>().size()), 6u);
 }
 

@@ -27,7 +27,7 @@ using TileStreaming = WorldTestLevel;
 
 bool IsPooledTile(Entity tile) {
     const auto& c = tile.Get<TileCoordinateComponent>();
-    return tile.Has<IsAvailable>() && c.X == -100 && c.Z == -100;
+    return tile.Has<IsAvailable>() && c == kPooledCoordinate;
 }
 
 bool IsShown(Entity tile, bool shown) {

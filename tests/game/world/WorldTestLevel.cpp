@@ -78,7 +78,7 @@ std::vector<Entity> WorldTestLevel::MakeTiles(int count) {
         Entity tile = Linked("Tile");
         GiveGround(TransformOf(tile).GetSceneObject());
         tile.Get<IsNewTileComponent>();
-        tile.Get<TileCoordinateComponent>() = {-100, -100};
+        tile.Get<TileCoordinateComponent>() = kPooledCoordinate;
         tile.Get<IsAvailable>();
         tile.Get<TilesEntitiesComponent>();
         tile.Get<TileComponent>();

@@ -12,7 +12,12 @@ namespace sixages::game {
 struct TileCoordinateComponent {
     std::int32_t X = 0;
     std::int32_t Z = 0;
+
+    /// Equal when both X and Z are.
+    friend bool operator==(const TileCoordinateComponent&, const TileCoordinateComponent&) = default;
 };
+/// The off-grid coordinate of a pooled tile.
+inline constexpr TileCoordinateComponent kPooledCoordinate{-100, -100};
 /// Declared; no system sets or reads it.
 struct TileIndexComponent {
     std::int32_t Index = 0;

@@ -28,9 +28,4 @@ constexpr std::string_view ToString(EFabricsName name) {
     return kFabricsNames.at(static_cast<std::size_t>(name));
 }
 
-/// The member name, e.g. "Gunfire"; throws std::out_of_range for a value outside the enumeration.
-constexpr std::string_view ToString(EPlayerClass playerClass) {
-    return kPlayerClassNames.at(static_cast<std::size_t>(playerClass));
-}
-
 }  // namespace sixages::game

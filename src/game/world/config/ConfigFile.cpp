@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/PrefabLibrary.h"
 #include "game/world/config/TemplateRef.h"
 
 namespace sixages::game {
@@ -16,9 +17,9 @@ ConfigFile::ConfigFile(fs::path assetsRoot, std::string_view relativePath)
 
 TemplateRef ConfigFile::Template(const JsonCursor& node) const {
     TemplateRef ref{node.String()};
-    const fs::path file = _assetsRoot / "prefabs" / (ref.path + ".json");
-    if (ref.path.empty() || !fs::is_regular_file(file)) {
-        node.Fail("template \"" + ref.path + "\" does not resolve: no file " + file.string());
+    const std::string file = PrefabLibrary::TemplateFile(_assetsRoot.string(), ref.path);
+    if (!PrefabLibrary::IsTemplateKey(ref.path) || !fs::is_regular_file(file)) {
+        node.Fail("template \"" + ref.path + "\" does not resolve: no file " + file);
     }
     return ref;
 }

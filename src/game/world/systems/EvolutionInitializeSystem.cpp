@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kTileCount = 15;
 constexpr int kPoolPerTileMaximum = 10;
-const TileCoordinateComponent kPooledCoordinate{-100, -100};
 
 // Creates `count` entities with `create` and pools each; a count of 0 or less creates none.
 template <class Create>

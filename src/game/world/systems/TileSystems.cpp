@@ -30,8 +30,6 @@
 namespace sixages::game {
 namespace {
 
-const TileCoordinateComponent kPooledCoordinate{-100, -100};
-
 void SetShown(const TileView& view, bool shown) {
     view.Models().SetActive(shown);
     for (const Ref<Collider>& collider : view.TileColliders()) {
@@ -72,9 +70,9 @@ void FindNewTilesSystem::Execute(Entity entity) {
 }
 
 bool MoveTileSystem::IsLaidOut(const TileNewCoordinateComponent& cell) {
+    const TileCoordinateComponent wanted{cell.X, cell.Z};
     for (Entity tile : _existTile->Each()) {
-        const auto& coordinate = tile.Get<TileCoordinateComponent>();
-        if (coordinate.X == cell.X && coordinate.Z == cell.Z) {
+        if (tile.Get<TileCoordinateComponent>() == wanted) {
             return true;
         }
     }
@@ -105,7 +103,7 @@ void RemoveTileSystem::Execute(Entity entity) {
     const auto cell = entity.Get<RemoveTileBehindComponent>();
     for (Entity tile : _tiles->Each()) {
         auto& coordinate = tile.Get<TileCoordinateComponent>();
-        if (coordinate.X != cell.X || coordinate.Z != cell.Z) {
+        if (coordinate != TileCoordinateComponent{cell.X, cell.Z}) {
             continue;
         }
         tile.Del<TileBakedComponent>();
