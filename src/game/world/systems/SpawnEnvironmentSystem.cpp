@@ -5,6 +5,8 @@
 // "first pooled entity" is another one.
 #include "game/world/systems/SpawnEnvironmentSystem.h"
 
+#include <functional>
+
 #include <string>
 #include <utility>
 
@@ -71,35 +73,28 @@ void SpawnEnvironmentSystem::Populate(Entity tile) {
     const Vector3 half = view.GetMesh().GetBounds().extents;
     const int level = FirstEntity(*_level, "EvolutionLevelComponent").Get<EvolutionLevelComponent>().Level;
     const EnvironmentConfig& config = _gameConfig->GetEnvironmentConfig();
-    PlacePickables(view, half, DrawCount(config.minPickablePerTile, config.maxPickablePerTile, level),
-                   contents.Pickable);
-    PlaceEnemies(view, half, DrawCount(config.minEnemyPerTile, config.maxEnemyPerTile, level),
-                 contents.Enemies);
+    PlaceOnSurface(*_pickables, "pickable", view, half,
+                   DrawCount(config.minPickablePerTile, config.maxPickablePerTile, level), contents.Pickable,
+                   [](Entity pickable) {
+                       pickable.Get<TargetRotationComponent>().Rotation = {0.0f, DrawYaw(), 0.0f};
+                   });
+    PlaceOnSurface(*_enemies, "enemy", view, half,
+                   DrawCount(config.minEnemyPerTile, config.maxEnemyPerTile, level), contents.Enemies,
+                   [](Entity enemy) { enemy.Get<IsNewEnemyComponent>(); });
     PlaceGrass(view, half, DrawCount(config.minGrassPerTile, config.maxGrassPerTile, level), contents.Grass);
     tile.Del<TileBakedComponent>();
     tile.Del<SpawnEnvironmentComponent>();
 }
 
-void SpawnEnvironmentSystem::PlacePickables(const TileView& tile, Vector3 half, int count,
-                                            std::vector<Entity>& placed) {
-    for (int i = 0; i < count && HasPooled(*_pickables, "pickable"); ++i) {
+void SpawnEnvironmentSystem::PlaceOnSurface(Filter& pool, const char* kind, const TileView& tile,
+                                            Vector3 half, int count, std::vector<Entity>& placed,
+                                            const std::function<void(Entity)>& finish) {
+    for (int i = 0; i < count && HasPooled(pool, kind); ++i) {
         Vector3 position;
         if (!GetRandomPosition(tile.GetTransform().Position(), half.x, half.z, position)) {
             continue;
         }
-        const Entity pickable = HandOut(*_pickables, tile, position, placed);
-        pickable.Get<TargetRotationComponent>().Rotation = {0.0f, DrawYaw(), 0.0f};
-    }
-}
-
-void SpawnEnvironmentSystem::PlaceEnemies(const TileView& tile, Vector3 half, int count,
-                                          std::vector<Entity>& placed) {
-    for (int i = 0; i < count && HasPooled(*_enemies, "enemy"); ++i) {
-        Vector3 position;
-        if (!GetRandomPosition(tile.GetTransform().Position(), half.x, half.z, position)) {
-            continue;
-        }
-        HandOut(*_enemies, tile, position, placed).Get<IsNewEnemyComponent>();
+        finish(HandOut(pool, tile, position, placed));
     }
 }
 

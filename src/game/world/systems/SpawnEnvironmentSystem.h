@@ -2,6 +2,7 @@
 /// SpawnEnvironmentSystem: populates each newly laid-out tile once, right after the bake that took it in,
 /// with pickables, enemies and grass from the level's pools.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,10 @@ public:
 
 private:
     void Populate(Entity tile);
-    void PlacePickables(const TileView& tile, Vector3 half, int count, std::vector<Entity>& placed);
-    void PlaceEnemies(const TileView& tile, Vector3 half, int count, std::vector<Entity>& placed);
+    /// Hands out up to `count` entities of `pool` to spots on the navigation surface of the tile, then
+    /// calls `finish` on each; a spot not found skips that one.
+    void PlaceOnSurface(Filter& pool, const char* kind, const TileView& tile, Vector3 half, int count,
+                        std::vector<Entity>& placed, const std::function<void(Entity)>& finish);
     void PlaceGrass(const TileView& tile, Vector3 half, int count, std::vector<Entity>& placed);
     /// Up to 3 tries: the point of the navigation surface nearest a random spot of the rectangle of half
     /// sizes `halfX`, `halfZ` around `spawnPosition`, 1 unit above it, within 50 units. False with
