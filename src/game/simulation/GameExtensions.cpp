@@ -14,7 +14,7 @@ Entity GameExtensions::CreateCamera(World& world) {
     camera.Get<PositionComponent>().Value = {0.0f, 15.0f, 0.0f};
     camera.Get<RotationComponent>().Value = Quaternion::Euler(90.0f, 0.0f, 0.0f);
     GetAndFire<CameraComponent>(camera);
-    GetAndFire<PrefabComponent>(camera).Value = "MainCamera";
+    GetAndFire<PrefabComponent>(camera).Value = kCameraPrefab;
     return camera;
 }
 

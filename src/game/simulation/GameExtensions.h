@@ -8,6 +8,9 @@ namespace sixages::game {
 
 /// Helpers on entities.
 struct GameExtensions {
+    /// The template key of the camera; a restored record with this key becomes the camera.
+    static constexpr const char* kCameraPrefab = "MainCamera";
+
     /// The camera entity of a new game: uid, position (0, 15, 0), rotation Euler (90, 0, 0) looking straight
     /// down, the camera tag and the "MainCamera" template key, both with their added-event markers.
     static Entity CreateCamera(World& world);

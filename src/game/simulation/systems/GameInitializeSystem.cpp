@@ -14,12 +14,6 @@
 #include "game/world/config/GameConfig.h"
 
 namespace sixages::game {
-namespace {
-
-constexpr const char* kCameraPrefab = "MainCamera";
-
-}  // namespace
-
 GameInitializeSystem::GameInitializeSystem(
     std::shared_ptr<IGameStateService<GameState>> generalState, std::shared_ptr<IGameConfig> gameCfg,
     std::shared_ptr<ICommonParamsBase> commonParamsBase,
@@ -57,7 +51,7 @@ bool GameInitializeSystem::RestoreSavedGame() {
     for (const SaveState& record : *state->SaveState) {
         const Entity entity = _world->NewEntity();
         record.ReadState(entity);
-        if (record.Prefab == kCameraPrefab) {
+        if (record.Prefab == GameExtensions::kCameraPrefab) {
             GameExtensions::GetAndFire<CameraComponent>(entity);
         }
     }
