@@ -186,10 +186,13 @@ AnimatorController ReadController(const JsonDocument& document) {
 
 }  // namespace
 
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::filesystem::path& file) {
+    return std::make_shared<const AnimatorController>(ReadController(JsonDocument::Read(file)));
+}
+
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::filesystem::path& assetsRoot,
                                                                  std::string_view name) {
-    const JsonDocument document = JsonDocument::Read(assetsRoot / "anim" / (std::string(name) + ".json"));
-    return std::make_shared<const AnimatorController>(ReadController(document));
+    return LoadAnimatorController(assetsRoot / "anim" / (std::string(name) + ".json"));
 }
 
 AnimatorController ParseAnimatorController(std::string_view text, const std::string& file) {

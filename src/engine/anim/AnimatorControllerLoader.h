@@ -22,9 +22,11 @@ namespace sixages {
 
 struct AnimatorController;
 
-/// The controller in <assetsRoot>/anim/<name>.json, named `name`. Throws std::runtime_error naming the
-/// file, and where the document is wrong its JSON pointer: "<file>: /layers/0/states/2/clip/length: must be
-/// greater than 0".
+/// The controller in the JSON file `file`, named after it without directory and extension. Throws
+/// std::runtime_error naming the file, and where the document is wrong its JSON pointer:
+/// "<file>: /layers/0/states/2/clip/length: must be greater than 0".
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::filesystem::path& file);
+/// The controller in <assetsRoot>/anim/<name>.json, named `name`; throws as LoadAnimatorController(file).
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::filesystem::path& assetsRoot,
                                                                  std::string_view name);
 /// The controller in the JSON `text`, named after `file` without directory and extension; `file` names

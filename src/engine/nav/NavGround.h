@@ -13,9 +13,8 @@ namespace sixages {
 /// transform.
 class NavGround final : public Component, public INavGeometrySource {
 public:
-    /// Full size along local x and z; std::invalid_argument for a negative one. [Units: local] [Limit: >= 0]
-    float SizeX() const { return sizeX_; }
-    float SizeZ() const { return sizeZ_; }
+    /// Sets the full size along local x and z; std::invalid_argument for a negative one. [Units: local]
+    /// [Limit: >= 0]
     void SetSize(float sizeX, float sizeZ);
     /// SetSize from [x, z].
     void SetSizeXZ(Vector2 size) { SetSize(size.x, size.y); }

@@ -4,8 +4,6 @@
 // settings they were built with.
 #include "engine/nav/NavMeshSurface.h"
 
-#include "engine/scene/PrefabLibrary.h"
-
 #include <stdexcept>
 #include <vector>
 
@@ -120,10 +118,6 @@ void NavMeshSurface::OnDisable() {
     if (built_->mesh) {
         NavWorld::MainImpl().RemoveMesh(*built_->mesh);
     }
-}
-
-void NavMeshSurface::SetSettingsFrom(AssetPath settings) {
-    SetSettings(LoadNavSettings(PrefabLibrary::Main().AssetsRoot() + "/" + settings.path));
 }
 
 }  // namespace sixages

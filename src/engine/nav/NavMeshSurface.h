@@ -6,7 +6,6 @@
 
 #include "engine/nav/NavSettings.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/AssetPath.h"
 
 namespace sixages {
 
@@ -34,8 +33,6 @@ public:
     /// Replaces the settings and forgets the kept tiles; the mesh changes at the next build.
     /// std::invalid_argument (NavSettings::Validate) when a setting breaks its limit.
     void SetSettings(const NavSettings& settings);
-    /// SetSettings from a settings file, by its path below the assets root of the template library.
-    void SetSettingsFrom(AssetPath settings);
 
     /// Rebuilds the mesh from the geometry as it is now, synchronously: when it returns, queries and
     /// agents see the new mesh (if the surface is enabled) and agents have been put back onto it.

@@ -15,6 +15,7 @@
 
 #include "engine/json/Files.h"
 #include "engine/json/JsonText.h"
+#include "engine/scene/Layers.h"
 
 namespace sixages {
 namespace {
@@ -109,7 +110,7 @@ public:
         }
         unsigned mask = 0;
         for (std::size_t i = 0; i < value.size(); ++i) {
-            mask |= 1u << WholeAt(value[i], pointer + "/" + std::to_string(i), 0, 31,
+            mask |= 1u << WholeAt(value[i], pointer + "/" + std::to_string(i), 0, Layers::kCount - 1,
                                   "is not a layer number 0 to 31");
         }
         return mask;

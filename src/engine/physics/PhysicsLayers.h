@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Layers.h"
+
 namespace sixages {
 
 /// Layer names in index order and a symmetric collision matrix. A layer index without a name collides
@@ -16,7 +18,7 @@ namespace sixages {
 class PhysicsLayers {
 public:
     /// Number of layer indices. A scene object's layer lies in 0..kMaxLayers-1.
-    static constexpr int kMaxLayers = 32;
+    static constexpr int kMaxLayers = Layers::kCount;
 
     /// The layers of a world that was given none: "Default" at index 0, colliding with itself.
     PhysicsLayers();

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/json/Files.h"
+
 namespace sixages::detail {
 
 void FailType(const TemplateSite& site, const char* expected) { site.Fail(std::string("expected ") + expected); }
@@ -17,7 +19,7 @@ JsonCursor NumberList(const nlohmann::json& j, const TemplateSite& site, std::si
 }
 
 void CheckAssetExists(const std::string& assetsRoot, const std::string& path, const TemplateSite& site) {
-    if (!std::filesystem::is_regular_file(std::filesystem::path(assetsRoot) / path)) {
+    if (!FileExists(std::filesystem::path(assetsRoot) / path)) {
         site.Fail("asset \"" + path + "\" does not exist under " + assetsRoot);
     }
 }

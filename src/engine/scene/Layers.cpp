@@ -5,14 +5,14 @@
 
 namespace sixages {
 namespace {
-std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names{"Default"};
+std::array<std::string, Layers::kCount>& Names() {
+    static std::array<std::string, Layers::kCount> names{"Default"};
     return names;
 }
 }  // namespace
 
 void Layers::Define(int index, std::string name) {
-    if (index < 0 || index >= 32 || name.empty()) {
+    if (index < 0 || index >= kCount || name.empty()) {
         throw std::invalid_argument("Layer " + std::to_string(index) + " cannot be called '" + name + "'");
     }
     Names()[index] = std::move(name);
@@ -20,7 +20,7 @@ void Layers::Define(int index, std::string name) {
 
 int Layers::NameToLayer(std::string_view name) {
     const auto& names = Names();
-    for (int i = 0; i < 32; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         if (!name.empty() && names[i] == name) {
             return i;
         }

@@ -9,6 +9,9 @@ namespace sixages {
 /// Process-wide table of layer names by index. Main thread only.
 class Layers {
 public:
+    /// Number of layers; a layer index lies in 0..kCount-1.
+    static constexpr int kCount = 32;
+
     /// Names layer `index`. std::invalid_argument outside 0..31 or for an empty name.
     static void Define(int index, std::string name);
     /// The index of a named layer, or -1 when no layer has that name.

@@ -77,7 +77,7 @@ std::optional<V> ReadOptional(const Json& object, const char* key, const Templat
 int ReadLayer(const Json& value, const TemplateSite& site) {
     if (value.is_number_integer()) {
         const int layer = value.get<int>();
-        if (layer < 0 || layer > 31) site.Fail("layer must be 0..31");
+        if (layer < 0 || layer >= Layers::kCount) site.Fail("layer must be 0..31");
         return layer;
     }
     if (!value.is_string()) site.Fail("expected a layer name or number");

@@ -9,7 +9,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 
 namespace sixages {
 namespace {
@@ -28,13 +27,6 @@ std::vector<SceneContext*>& Running() {
 std::map<std::string, InstallerRegistry::Factory>& Installers() {
     static std::map<std::string, InstallerRegistry::Factory> installers;
     return installers;
-}
-
-void CollectContexts(SceneObject& object, std::vector<SceneContext*>& out) {
-    for (SceneContext* context : object.GetComponents<SceneContext>()) out.push_back(context);
-    for (int i = 0; i < object.GetTransform().ChildCount(); ++i) {
-        CollectContexts(object.GetTransform().GetChild(i).GetSceneObject(), out);
-    }
 }
 
 }  // namespace
@@ -89,7 +81,11 @@ void SceneContext::RegisterType() {
 std::vector<SceneContext*> SceneContext::FindAll() {
     std::vector<SceneContext*> found;
     for (Scene* scene : Scene::Loaded()) {
-        for (int i = 0; i < scene->RootCount(); ++i) CollectContexts(scene->GetRoot(i), found);
+        for (int i = 0; i < scene->RootCount(); ++i) {
+            for (SceneContext* context : scene->GetRoot(i).GetComponentsInChildren<SceneContext>(true)) {
+                found.push_back(context);
+            }
+        }
     }
     return found;
 }

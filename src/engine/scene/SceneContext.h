@@ -41,14 +41,11 @@ public:
 
     /// The installers Run will use, in order.
     void SetInstallers(std::vector<std::string> names) { installers_ = std::move(names); }
-    const std::vector<std::string>& Installers() const { return installers_; }
 
     /// Installs, creates eager bindings and initialises (once), then injects every injectable component of
     /// this scene from the new container.
     void Run();
-    /// Whether Run has happened and the context is alive.
-    bool IsRunning() const { return context_ != nullptr; }
-    /// The running context. [Limit: IsRunning()]
+    /// The running context. [Limit: after Run, until the object is destroyed]
     Context& GetContext() const { return *context_; }
 
     /// Registers the type for templates and scene files: {"type": "SceneContext", "installers": [names]}.

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -24,7 +25,7 @@ SceneObject::SceneObject(std::string name, Scene& scene)
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) {
+    if (layer < 0 || layer >= Layers::kCount) {
         throw std::invalid_argument("Layer must be between 0 and 31");
     }
     layer_ = layer;

@@ -3,7 +3,7 @@
 // point themselves. The box starts small and grows (by 4, up to the search distance): once the best point
 // lies within the current box's reach, no polygon outside the box can be nearer, so most queries touch a
 // handful of polygons. The box is also clipped to the mesh's bounds, because Detour walks every tile cell
-// a box spans.
+// a box spans; the bounds are taken once, since a built mesh keeps its tiles.
 #include "engine/nav/internal/MeshQuery.h"
 
 #include <algorithm>
@@ -60,16 +60,11 @@ private:
     float best_[3] = {};
 };
 
-struct Box {
-    float low[3];
-    float high[3];
-};
-
-Box BoundsOf(const dtNavMesh& mesh) {
-    Box box{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-             std::numeric_limits<float>::max()},
-            {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
-             std::numeric_limits<float>::lowest()}};
+MeshBounds BoundsOf(const dtNavMesh& mesh) {
+    MeshBounds box{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::max()},
+                   {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+                    std::numeric_limits<float>::lowest()}};
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh.getTile(i);
         if (tile->header != nullptr) {
@@ -82,7 +77,7 @@ Box BoundsOf(const dtNavMesh& mesh) {
 
 // Scans the polygons in the cube of half size `reach` around `center`, cut to `bounds`.
 void Scan(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* center, float reach,
-          const Box& bounds, ClosestPoint& closest) {
+          const MeshBounds& bounds, ClosestPoint& closest) {
     float low[3];
     float high[3];
     for (int axis = 0; axis < 3; ++axis) {
@@ -127,7 +122,8 @@ void AppendTile(NavMeshTriangulation& out, const dtMeshTile& tile) {
 
 }  // namespace
 
-MeshQuery::MeshQuery(const NavMeshData& mesh) : mesh_(mesh), query_(std::make_unique<dtNavMeshQuery>()) {
+MeshQuery::MeshQuery(const NavMeshData& mesh)
+    : mesh_(mesh), query_(std::make_unique<dtNavMeshQuery>()), bounds_(BoundsOf(mesh.Mesh())) {
     if (dtStatusFailed(query_->init(&mesh.Mesh(), kSearchNodes))) {
         throw std::runtime_error("Navigation query could not be set up");
     }
@@ -141,11 +137,10 @@ std::optional<Vector3> MeshQuery::Nearest(Vector3 point, float maxDistance, int 
     }
     dtQueryFilter filter;
     filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-    const Box bounds = BoundsOf(mesh_.Mesh());
     const std::array<float, 3> center = ToDetour(point);
     for (float reach = std::min(kFirstReach, maxDistance);; reach = std::min(reach * 4.0f, maxDistance)) {
         ClosestPoint closest(*query_, center.data());
-        Scan(*query_, filter, center.data(), reach, bounds, closest);
+        Scan(*query_, filter, center.data(), reach, bounds_, closest);
         if (closest.Within(reach)) {
             return closest.Best();
         }

@@ -19,7 +19,13 @@ struct MeshPoint {
     Vector3 position;
 };
 
-/// Queries over `mesh`, which must outlive it.
+/// The box around every tile of a mesh, in Detour's axis order. [Units: world]
+struct MeshBounds {
+    float low[3];
+    float high[3];
+};
+
+/// Queries over `mesh`, which must outlive it and keep its tiles.
 class MeshQuery {
 public:
     explicit MeshQuery(const NavMeshData& mesh);
@@ -41,6 +47,7 @@ public:
 private:
     const NavMeshData& mesh_;
     std::unique_ptr<dtNavMeshQuery> query_;
+    MeshBounds bounds_;
 };
 
 }  // namespace sixages::nav

@@ -19,6 +19,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include "engine/core/Mathf.h"
 #include "engine/nav/NavSettings.h"
 #include "engine/nav/internal/TileContent.h"
 
@@ -83,7 +84,7 @@ void Unpack(const TileContent& content, float maxSlope, std::vector<float>& vert
     verts.resize(content.coords.size());
     std::transform(content.coords.begin(), content.coords.end(), verts.begin(),
                    [](std::int32_t q) { return static_cast<float>(q) * kQuantum; });
-    const float minNormalY = std::cos(maxSlope / 180.0f * 3.14159265f);
+    const float minNormalY = std::cos(maxSlope * Mathf::Deg2Rad);
     areas.resize(content.areas.size());
     for (std::size_t t = 0; t < areas.size(); ++t) {
         const float* a = &verts[9 * t];
