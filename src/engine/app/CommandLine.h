@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
+
 namespace sixages {
 
 /// A PNG of one frame that the run is to save.
@@ -27,7 +29,7 @@ struct AppOptions {
     /// [Limit: >= 0]
     std::optional<std::int64_t> frames;
     /// Seed of the global Random.
-    std::uint32_t seed = 0x5EED;
+    std::uint32_t seed = Random::DefaultSeed;
     /// Fixed frame time; headless runs default to 1/60 s. [Units: s] [Limit: > 0]
     std::optional<float> dt;
     /// Root of the persistent data; the XDG default when empty.

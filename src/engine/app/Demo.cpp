@@ -75,15 +75,15 @@ void BuildNavigation(Scene& scene) {
 }  // namespace
 
 InteractiveDemo BuildInteractiveDemo(Scene& scene) {
-    InteractiveDemo demo{BuildDemoScene(scene), nullptr};
+    InteractiveDemo demo{BuildDemoScene(scene)};
     demo.scene.keyBox->GetSceneObject().AddComponent<BoxCollider>().SetStatic(true);
     BuildNavigation(scene);
     Button& button = BuildUi(scene);
     Ref<ParticleSystem> fountain = demo.scene.fountain;
-    demo.clicks = AddTo(button.OnClick().Subscribe([fountain](const Unit&) {
+    AddTo(button.OnClick().Subscribe([fountain](const Unit&) {
         if (fountain) fountain->Emit(kBurstParticles);
     }),
-                        button);
+          button);
     return demo;
 }
 

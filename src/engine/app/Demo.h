@@ -2,7 +2,6 @@
 /// Demo: the hands-on scene of `sixages --scene Demo` — every engine module at work in one view.
 
 #include "engine/render/DemoScene.h"
-#include "engine/rx/Disposable.h"
 
 namespace sixages {
 
@@ -12,8 +11,6 @@ class Scene;
 /// the fountain, a collider on the key box and a navigation surface over the ground (F3 outlines both).
 struct InteractiveDemo {
     DemoScene scene;
-    /// Ends the button's subscription with the scene's objects.
-    DisposablePtr clicks;
 };
 
 /// Builds the demo into `scene` and bakes its navigation mesh.

@@ -1,9 +1,9 @@
-// Lines are projected with the camera and drawn as thin quads with the device's screen-quad pass, so the
-// debug view needs nothing of the device beyond what the UI uses. Segments behind the camera are dropped.
+// Lines are projected with the camera and drawn as thin quads with the device's screen-quad pass and the
+// default texture handle, which samples white, so the debug view needs nothing of the device beyond what
+// the UI uses. Segments behind the camera are dropped.
 #include "engine/debug/DebugView.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -36,14 +36,11 @@ void AppendQuad(Vector2 a, Vector2 b, Color color, std::vector<ScreenVertex>& ou
 }  // namespace
 
 DebugView::DebugView(RenderSystem& render) : render_(render) {
-    constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
-    white_ = render_.Device().CreateTexture(1, 1, kWhite);
     overlay_ = render_.AddOverlay(OverlayStage::BeforePostProcess, [this](IRenderDevice& device) { Draw(device); });
 }
 
 DebugView::~DebugView() {
     overlay_->Dispose();
-    render_.Device().DestroyTexture(white_);
 }
 
 void DebugView::Draw(IRenderDevice& device) {
@@ -55,16 +52,16 @@ void DebugView::Draw(IRenderDevice& device) {
     lines_.clear();
     AppendNavMeshLines(NavMesh::CalculateTriangulation(), kNavLift, lines_);
     for (const ColliderShape& shape : PhysicsWorld::Main().ColliderShapes()) AppendColliderLines(shape, lines_);
-    const ScreenSize screen = device.PixelSize();
+    const ScreenProjector projector = camera->Projector(device.PixelSize());
     vertices_.clear();
     for (const DebugLine& line : lines_) {
-        const Vector3 a = camera->WorldToScreenPoint(line.from, screen);
-        const Vector3 b = camera->WorldToScreenPoint(line.to, screen);
+        const Vector3 a = projector.WorldToScreenPoint(line.from);
+        const Vector3 b = projector.WorldToScreenPoint(line.to);
         if (a.z <= 0.0f || b.z <= 0.0f) continue;
         AppendQuad({a.x, a.y}, {b.x, b.y}, line.color, vertices_);
         ++lastLineCount_;
     }
-    if (!vertices_.empty()) device.DrawScreenQuads(white_, vertices_, std::nullopt);
+    if (!vertices_.empty()) device.DrawScreenQuads(TextureHandle{}, vertices_, std::nullopt);
 }
 
 }  // namespace sixages

@@ -34,7 +34,6 @@ private:
 
     RenderSystem& render_;
     DisposablePtr overlay_;
-    TextureHandle white_;
     bool enabled_ = false;
     std::size_t lastLineCount_ = 0;
     std::vector<DebugLine> lines_;

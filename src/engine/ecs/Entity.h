@@ -2,7 +2,6 @@
 /// Entity handles: an index into a World, the generation it was created with, and the World itself.
 
 #include <cstdint>
-#include <functional>
 
 namespace sixages {
 
@@ -21,8 +20,6 @@ public:
     std::int32_t Index() const { return index_; }
     /// Generation of the slot when this handle was made; 0 for the null handle.
     std::uint32_t Generation() const { return generation_; }
-    /// The owning World, or nullptr for the null handle.
-    World* GetWorld() const { return world_; }
     /// Whether this is the null handle.
     bool IsNull() const { return world_ == nullptr; }
     /// Whether the entity still exists (its slot has not been freed since the handle was made).
@@ -51,10 +48,3 @@ private:
 };
 
 }  // namespace sixages
-
-template <>
-struct std::hash<sixages::Entity> {
-    std::size_t operator()(const sixages::Entity& e) const noexcept {
-        return std::hash<std::uint64_t>{}((std::uint64_t(e.Generation()) << 32) | std::uint32_t(e.Index()));
-    }
-};

@@ -40,21 +40,7 @@ void Filter::OnPoolCreated(const PoolBase& pool) {
     }
 }
 
-bool Filter::Matches(std::int32_t entity) const {
-    for (const PoolBase* pool : includePools_) {
-        if (pool == nullptr || !pool->Has(entity)) {
-            return false;
-        }
-    }
-    for (const PoolBase* pool : excludePools_) {
-        if (pool != nullptr && pool->Has(entity)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Filter::MatchesWithout(std::int32_t entity, ComponentTypeId ignored) const {
+bool Filter::Matches(std::int32_t entity, std::optional<ComponentTypeId> ignored) const {
     for (const PoolBase* pool : includePools_) {
         if (pool == nullptr || !pool->Has(entity)) {
             return false;

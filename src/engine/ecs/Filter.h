@@ -2,6 +2,7 @@
 /// Filters: the live, ordered set of a World's entities that have all included and none of the excluded types.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/ecs/ComponentType.h"
@@ -77,10 +78,9 @@ private:
 
     /// Called by the World when a pool of a type in the mask comes into being.
     void OnPoolCreated(const PoolBase& pool);
-    /// Whether the entity has every included and no excluded type.
-    bool Matches(std::int32_t entity) const;
-    /// Matches, with the excluded type `ignored` treated as absent.
-    bool MatchesWithout(std::int32_t entity, ComponentTypeId ignored) const;
+    /// Whether the entity has every included and no excluded type, the excluded type `ignored` (if given)
+    /// counting as absent.
+    bool Matches(std::int32_t entity, std::optional<ComponentTypeId> ignored = std::nullopt) const;
     /// Called by the World when the entity starts (added) or stops matching.
     void OnMatchChanged(std::int32_t entity, bool added);
     void Insert(std::int32_t entity);

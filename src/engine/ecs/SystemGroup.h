@@ -37,8 +37,6 @@ public:
     std::int32_t RunEntriesCount() const { return static_cast<std::int32_t>(runEntries_.size()); }
     /// The run entries, in run order.
     const std::vector<IEcsRunSystem*>& RunEntries() const { return runEntries_; }
-    /// The World the group runs over.
-    World& GetWorld() const { return *world_; }
 
 private:
     void Bind(IEcsSystem& system);

@@ -51,8 +51,9 @@ Filter& World::GetFilter(FilterMask mask) {
             if (type < pools_.size() && pools_[type]) filter.OnPoolCreated(*pools_[type]);
         }
     }
-    const ComponentTypeId top = std::max(filter.Mask().include.empty() ? 0 : filter.Mask().include.back(),
-                                         filter.Mask().exclude.empty() ? 0 : filter.Mask().exclude.back());
+    const ComponentTypeId top =
+        std::max(filter.Mask().include.back(),
+                 filter.Mask().exclude.empty() ? ComponentTypeId{0} : filter.Mask().exclude.back());
     if (includeFilters_.size() <= top) {
         includeFilters_.resize(top + 1);
         excludeFilters_.resize(top + 1);
@@ -108,19 +109,7 @@ void World::AdoptPool(ComponentTypeId type, std::unique_ptr<PoolBase> pool) {
 
 void World::OnAdded(std::int32_t entity, ComponentTypeId type) {
     components_[entity].push_back(type);
-    if (type >= includeFilters_.size()) {
-        return;
-    }
-    for (Filter* filter : includeFilters_[type]) {
-        if (filter->Matches(entity)) {
-            filter->OnMatchChanged(entity, true);
-        }
-    }
-    for (Filter* filter : excludeFilters_[type]) {
-        if (filter->MatchesWithout(entity, type)) {
-            filter->OnMatchChanged(entity, false);
-        }
-    }
+    NotifyFilters(entity, type, true);
 }
 
 void World::RemoveComponent(std::int32_t entity, ComponentTypeId type) {
@@ -131,22 +120,27 @@ void World::RemoveComponent(std::int32_t entity, ComponentTypeId type) {
         }
         return;
     }
-    if (type < includeFilters_.size()) {
-        for (Filter* filter : includeFilters_[type]) {
-            if (filter->Matches(entity)) {
-                filter->OnMatchChanged(entity, false);
-            }
-        }
-        for (Filter* filter : excludeFilters_[type]) {
-            if (filter->MatchesWithout(entity, type)) {
-                filter->OnMatchChanged(entity, true);
-            }
-        }
-    }
+    NotifyFilters(entity, type, false);
     pools_[type]->Remove(entity);
     types.erase(std::find(types.begin(), types.end(), type));
     if (types.empty()) {
         RecycleEntity(entity);
+    }
+}
+
+void World::NotifyFilters(std::int32_t entity, ComponentTypeId type, bool adding) {
+    if (type >= includeFilters_.size()) {
+        return;
+    }
+    for (Filter* filter : includeFilters_[type]) {
+        if (filter->Matches(entity)) {
+            filter->OnMatchChanged(entity, adding);
+        }
+    }
+    for (Filter* filter : excludeFilters_[type]) {
+        if (filter->Matches(entity, type)) {
+            filter->OnMatchChanged(entity, !adding);
+        }
     }
 }
 

@@ -78,6 +78,9 @@ private:
     void OnAdded(std::int32_t entity, ComponentTypeId type);
     /// Removes `type` from a live entity that has it, updating Filters; may destroy the entity.
     void RemoveComponent(std::int32_t entity, ComponentTypeId type);
+    /// Tells the Filters that include or exclude `type` of the entity that starts or stops matching because
+    /// `type` is being added (the entity has it now) or removed (it still has it); include Filters first.
+    void NotifyFilters(std::int32_t entity, ComponentTypeId type, bool adding);
     /// Checks the handle before a change that needs a live entity.
     void RequireAlive(std::int32_t entity, std::uint32_t generation) const;
     void RecycleEntity(std::int32_t entity);

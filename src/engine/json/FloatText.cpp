@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 namespace sixages {
@@ -65,6 +66,10 @@ float ParseFloat(std::string_view text) {
     return value;
 }
 
+std::string JoinFloats(Vector2 vector) {
+    return FormatFloat(vector.x) + kSeparator + FormatFloat(vector.y);
+}
+
 std::string JoinFloats(Vector3 vector) {
     return FormatFloat(vector.x) + kSeparator + FormatFloat(vector.y) + kSeparator + FormatFloat(vector.z);
 }
@@ -72,6 +77,11 @@ std::string JoinFloats(Vector3 vector) {
 std::string JoinFloats(Quaternion rotation) {
     return FormatFloat(rotation.x) + kSeparator + FormatFloat(rotation.y) + kSeparator +
            FormatFloat(rotation.z) + kSeparator + FormatFloat(rotation.w);
+}
+
+Vector2 SplitVector2(std::string_view text) {
+    const auto [x, y] = SplitFloats<2>(text);
+    return {x, y};
 }
 
 Vector3 SplitVector3(std::string_view text) {

@@ -8,6 +8,7 @@
 namespace sixages {
 
 struct Quaternion;
+struct Vector2;
 struct Vector3;
 
 /// `value` in general format with at most 7 significant digits and a full stop, whatever the locale:
@@ -20,10 +21,14 @@ std::string FormatFloatRoundTrip(float value);
 /// also for magnitudes outside the float range.
 float ParseFloat(std::string_view text);
 
+/// "x|y", each component as FormatFloat writes it.
+std::string JoinFloats(Vector2 vector);
 /// "x|y|z", each component as FormatFloat writes it.
 std::string JoinFloats(Vector3 vector);
 /// "x|y|z|w", each component as FormatFloat writes it.
 std::string JoinFloats(Quaternion rotation);
+/// The vector in "x|y"; throws std::invalid_argument quoting the text unless it holds exactly two floats.
+Vector2 SplitVector2(std::string_view text);
 /// The vector in "x|y|z"; throws std::invalid_argument quoting the text unless it holds exactly three floats.
 Vector3 SplitVector3(std::string_view text);
 /// The rotation in "x|y|z|w", taken as it is (not normalised); throws std::invalid_argument quoting the text

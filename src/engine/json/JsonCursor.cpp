@@ -7,8 +7,6 @@
 #include "engine/json/JsonCursor.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -16,22 +14,12 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/json/JsonError.h"
+#include "engine/json/JsonInt.h"
 
 namespace sixages {
 namespace {
 
 using Json = nlohmann::json;
-
-bool FitsInt(const Json& json) {
-    if (json.is_number_unsigned()) {
-        return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    }
-    if (!json.is_number_integer()) {
-        return false;
-    }
-    const auto value = json.get<std::int64_t>();
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-}
 
 std::string JoinNames(std::span<const std::string_view> names) {
     std::string joined;

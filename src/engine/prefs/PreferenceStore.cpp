@@ -4,14 +4,13 @@
 // them as doubles first, which is not guaranteed to round back to the same float for every short text.
 // Keys are written sorted, so saving the same values twice gives the same bytes.
 //
-// A file that does not parse, or holds anything but these three sections of well-typed values, is renamed
-// aside rather than read in part: a later Save would otherwise overwrite what it could not understand.
+// A file that breaks the caller's limits, does not parse, or holds anything but these three sections of
+// well-typed values, is renamed aside rather than read in part: a later Save would otherwise overwrite what
+// it could not understand.
 #include "engine/prefs/PreferenceStore.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Files.h"
 #include "engine/json/FloatText.h"
+#include "engine/json/JsonInt.h"
 #include "engine/json/JsonText.h"
 
 namespace sixages {
@@ -40,19 +40,8 @@ struct ToJson {
     Json operator()(const std::string& value) const { return value; }
 };
 
-bool IsInt(const Json& json) {
-    if (json.is_number_unsigned()) {
-        return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    }
-    if (!json.is_number_integer()) {
-        return false;
-    }
-    const auto value = json.get<std::int64_t>();
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-}
-
 std::optional<PreferenceStore::Value> ReadValue(std::string_view section, const Json& json) {
-    if (section == kSections[0] && IsInt(json)) {
+    if (section == kSections[0] && FitsInt(json)) {
         return json.get<int>();
     }
     if (section == kSections[1] && json.is_string()) {
@@ -104,12 +93,14 @@ void SetAside(const fs::path& path, std::string_view reason) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(fs::path filePath) : filePath_(std::move(filePath)) {
+PreferenceStore::PreferenceStore(fs::path filePath, std::optional<ReadLimits> limits)
+    : filePath_(std::move(filePath)) {
     if (!FileExists(filePath_)) {
         return;
     }
     try {
-        values_ = ReadValues(ReadJsonText(ReadTextFile(filePath_)));
+        const std::string text = limits ? ReadLimitedText(filePath_, *limits) : ReadTextFile(filePath_);
+        values_ = ReadValues(ReadJsonText(text));
     } catch (const std::runtime_error& error) {
         SetAside(filePath_, error.what());
     } catch (const std::invalid_argument& error) {

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/json/LimitedText.h"
 
 namespace sixages {
 
@@ -18,10 +21,10 @@ public:
     /// One stored value: a 32-bit integer, a float or a string.
     using Value = std::variant<int, float, std::string>;
 
-    /// Loads the file at `filePath`; none gives an empty store. A file that cannot be read or understood is
-    /// renamed to "<file name>.corrupt" (replacing an older one), logged as an error, and the store starts
-    /// empty.
-    explicit PreferenceStore(std::filesystem::path filePath);
+    /// Loads the file at `filePath`; none gives an empty store. A file that cannot be read or understood, or
+    /// breaks `limits` when given, is renamed to "<file name>.corrupt" (replacing an older one), logged as an
+    /// error, and the store starts empty.
+    explicit PreferenceStore(std::filesystem::path filePath, std::optional<ReadLimits> limits = std::nullopt);
 
     /// Stores a 32-bit integer under `key`.
     void SetInt(std::string_view key, int value);

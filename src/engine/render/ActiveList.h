@@ -1,6 +1,6 @@
 #pragma once
-/// ActiveList: the running instances of one render component type, for the render system to walk without
-/// searching the scenes.
+/// ActiveList: the running instances of one component type (cameras, renderers, canvases, selectables), for
+/// the systems that walk them every frame without searching the scenes.
 
 #include <algorithm>
 #include <vector>

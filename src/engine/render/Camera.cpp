@@ -10,6 +10,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/render/ActiveList.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace sixages {
@@ -45,11 +46,22 @@ Matrix4x4 Camera::ViewProjectionMatrix(ScreenSize screen) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point, ScreenSize screen) const {
-    const glm::vec4 clip =
-        glm_interop::ToGlm(ViewProjectionMatrix(screen)) * glm::vec4(glm_interop::ToGlm(point), 1.0f);
-    const float depth = WorldToCameraMatrix().MultiplyPoint(point).z;
-    return {(clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(screen.width),
-            (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(screen.height), depth};
+    return Projector(screen).WorldToScreenPoint(point);
+}
+
+ScreenProjector Camera::Projector(ScreenSize screen) const {
+    return ScreenProjector(ViewProjectionMatrix(screen), WorldToCameraMatrix(), screen);
+}
+
+Vector3 ScreenProjector::WorldToScreenPoint(Vector3 point) const {
+    const glm::vec4 clip = glm_interop::ToGlm(viewProjection_) * glm::vec4(glm_interop::ToGlm(point), 1.0f);
+    const float depth = worldToCamera_.MultiplyPoint(point).z;
+    return {(clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(screen_.width),
+            (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(screen_.height), depth};
+}
+
+bool InCullingMask(const Component& component, std::uint32_t cullingMask) {
+    return ((cullingMask >> component.GetSceneObject().Layer()) & 1u) != 0;
 }
 
 void Camera::OnEnable() {

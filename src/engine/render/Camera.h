@@ -11,6 +11,24 @@
 
 namespace sixages {
 
+/// Camera::WorldToScreenPoint for the many points of one frame: the camera's matrices are taken once, when
+/// Camera::Projector makes it, so it is stale once the camera moves or changes.
+class ScreenProjector {
+public:
+    /// As Camera::WorldToScreenPoint, for the camera and screen as they were when this was made.
+    /// [Units: pixels, pixels, world]
+    Vector3 WorldToScreenPoint(Vector3 point) const;
+
+private:
+    friend class Camera;
+    ScreenProjector(const Matrix4x4& viewProjection, const Matrix4x4& worldToCamera, ScreenSize screen)
+        : viewProjection_(viewProjection), worldToCamera_(worldToCamera), screen_(screen) {}
+
+    Matrix4x4 viewProjection_;
+    Matrix4x4 worldToCamera_;
+    ScreenSize screen_;
+};
+
 /// Enabled cameras on active objects are drawn every frame in order of Depth, lowest first, each over the
 /// full screen, drawing the renderers whose layer is in its CullingMask.
 class Camera final : public Behaviour {
@@ -46,6 +64,8 @@ public:
     /// Where `point` shows on a screen of `screen` pixels: x and y in pixels from the bottom-left, z its
     /// distance in front of the camera (negative behind). [Units: pixels, pixels, world]
     Vector3 WorldToScreenPoint(Vector3 point, ScreenSize screen) const;
+    /// WorldToScreenPoint for many points on a screen of `screen` pixels, with the matrices built once.
+    ScreenProjector Projector(ScreenSize screen) const;
 
 private:
     void OnEnable() override;
@@ -59,5 +79,8 @@ private:
     Color background_{0.19f, 0.30f, 0.47f, 1.0f};
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
 };
+
+/// Whether a camera with `cullingMask` draws `component`, whose object's layer must have its bit set.
+bool InCullingMask(const Component& component, std::uint32_t cullingMask);
 
 }  // namespace sixages

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/SceneObject.h"
 
 namespace sixages {
 
@@ -21,7 +21,7 @@ void RenderQueue::Build(std::span<MeshRenderer* const> renderers, const Frustum&
     visible_ = 0;
     for (const MeshRenderer* renderer : renderers) {
         const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
-        if (!mesh || ((cullingMask >> renderer->GetSceneObject().Layer()) & 1u) == 0) {
+        if (!mesh || !InCullingMask(*renderer, cullingMask)) {
             continue;
         }
         const Matrix4x4 localToWorld = renderer->LocalToWorldMatrix();

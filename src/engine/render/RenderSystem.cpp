@@ -16,7 +16,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace sixages {
@@ -42,10 +41,6 @@ std::vector<const Camera*> CamerasInDepthOrder() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;
-}
-
-bool OnLayer(const Component& component, std::uint32_t cullingMask) {
-    return ((cullingMask >> component.GetSceneObject().Layer()) & 1u) != 0;
 }
 
 }  // namespace
@@ -94,7 +89,7 @@ void RenderSystem::CollectSprites(const Camera& camera, const Frustum& frustum) 
     sprites_.clear();
     const std::uint32_t mask = camera.CullingMask();
     for (const BlobShadow* shadow : ActiveList<BlobShadow>::Items()) {
-        if (!OnLayer(*shadow, mask)) {
+        if (!InCullingMask(*shadow, mask)) {
             continue;
         }
         const std::optional<SpriteInstance> sprite = shadow->Sprite();
@@ -104,7 +99,7 @@ void RenderSystem::CollectSprites(const Camera& camera, const Frustum& frustum) 
     }
     const Transform& view = camera.GetTransform();
     for (const ParticleSystem* effect : ActiveList<ParticleSystem>::Items()) {
-        if (OnLayer(*effect, mask)) {
+        if (InCullingMask(*effect, mask)) {
             effect->AppendSprites(view.Right(), view.Up(), sprites_);
         }
     }

@@ -3,6 +3,7 @@
 // item is swept out after the walk.
 #include "engine/rx/FrameScheduler.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sixages {
@@ -28,6 +29,9 @@ void FrameScheduler::Tick() {
         if (!item->done && !item->work()) {
             item->done = true;
         }
+    }
+    if (std::none_of(items_.begin(), items_.end(), [](const auto& item) { return item->done; })) {
+        return;
     }
     // Finished items are released only once items_ is whole again: releasing one may end other
     // subscriptions, whose clean-up may schedule new work.

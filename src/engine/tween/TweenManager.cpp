@@ -4,6 +4,7 @@
 // makes new tweens.
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,6 +23,10 @@ NodeList& Playing() {
 
 // Drops finished nodes and those a sequence has taken over; only the finished ones are released.
 void Sweep() {
+    const auto stays = [](const auto& node) { return !node->IsNested() && node->IsActive(); };
+    if (std::all_of(Playing().begin(), Playing().end(), stays)) {
+        return;
+    }
     NodeList finished;
     for (auto& node : std::exchange(Playing(), {})) {
         if (node->IsNested()) {

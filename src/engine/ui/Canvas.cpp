@@ -8,11 +8,11 @@
 #include <cmath>
 
 #include "engine/core/Mathf.h"
+#include "engine/render/ActiveList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Hierarchy.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RunningList.h"
 
 namespace sixages {
 namespace {
@@ -58,7 +58,7 @@ Canvas* Canvas::Of(const SceneObject& object) {
 }
 
 const std::vector<Canvas*>& Canvas::Enabled() {
-    return RunningList<Canvas>();
+    return ActiveList<Canvas>::Items();
 }
 
 Vector2 Canvas::ScreenSize() {
@@ -70,7 +70,7 @@ void Canvas::SetScreenSize(Vector2 pixels) {
 }
 
 void Canvas::UpdateLayouts() {
-    for (Canvas* canvas : RunningList<Canvas>()) {
+    for (Canvas* canvas : ActiveList<Canvas>::Items()) {
         if (canvas->IsRootCanvas()) {
             canvas->FitToScreen();
         }
@@ -78,11 +78,11 @@ void Canvas::UpdateLayouts() {
 }
 
 void Canvas::OnEnable() {
-    RunningList<Canvas>().push_back(this);
+    ActiveList<Canvas>::Add(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(RunningList<Canvas>(), this);
+    ActiveList<Canvas>::Remove(this);
 }
 
 float Canvas::RootScaleFactor() const {

@@ -38,16 +38,6 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct DefaultFont {
-    std::string settingsPath;
-    std::shared_ptr<Font> font;
-};
-
-DefaultFont& TheDefault() {
-    static DefaultFont chosen;
-    return chosen;
-}
-
 }  // namespace
 
 struct Font::Face {
@@ -73,15 +63,9 @@ Font::Font(const std::string& path)
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Default() {
-    DefaultFont& chosen = TheDefault();
-    if (chosen.font == nullptr) {
-        chosen.font = std::make_shared<Font>(LocateDefaultFont(chosen.settingsPath));
-    }
-    return chosen.font;
-}
-
-void Font::SetDefaultPath(std::string path) {
-    TheDefault() = DefaultFont{std::move(path), nullptr};
+    // A failed read leaves the static unset, so the next call looks again.
+    static const std::shared_ptr<Font> chosen = std::make_shared<Font>(LocateDefaultFont(""));
+    return chosen;
 }
 
 FontMetrics Font::Metrics(int pixelSize) const {

@@ -48,12 +48,10 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    /// The default UI font, read once: the file set by SetDefaultPath, else DejaVu Sans as fontconfig finds
-    /// it, else /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; std::runtime_error naming what was looked
-    /// for when none is there.
+    /// The default UI font, read once: DejaVu Sans as fontconfig finds it, else
+    /// /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; std::runtime_error naming what was looked for when
+    /// none is there.
     static std::shared_ptr<Font> Default();
-    /// The font file to use as default (from the settings); empty to look DejaVu Sans up again.
-    static void SetDefaultPath(std::string path);
 
     /// The file it was read from.
     const std::string& Path() const { return path_; }

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/render/ActiveList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Hierarchy.h"
-#include "engine/ui/RunningList.h"
 
 namespace sixages {
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
@@ -31,15 +31,15 @@ Canvas* GraphicRaycaster::GetCanvas() const {
 }
 
 const std::vector<GraphicRaycaster*>& GraphicRaycaster::Enabled() {
-    return RunningList<GraphicRaycaster>();
+    return ActiveList<GraphicRaycaster>::Items();
 }
 
 void GraphicRaycaster::OnEnable() {
-    RunningList<GraphicRaycaster>().push_back(this);
+    ActiveList<GraphicRaycaster>::Add(this);
 }
 
 void GraphicRaycaster::OnDisable() {
-    std::erase(RunningList<GraphicRaycaster>(), this);
+    ActiveList<GraphicRaycaster>::Remove(this);
 }
 
 }  // namespace sixages

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/render/ActiveList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RunningList.h"
 
 namespace sixages {
 
@@ -61,7 +61,7 @@ void Selectable::Select() {
 }
 
 const std::vector<Selectable*>& Selectable::AllSelectables() {
-    return RunningList<Selectable>();
+    return ActiveList<Selectable>::Items();
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
@@ -123,14 +123,14 @@ void Selectable::OnMove(AxisEventData& eventData) {
 }
 
 void Selectable::OnEnable() {
-    RunningList<Selectable>().push_back(this);
+    ActiveList<Selectable>::Add(this);
     hasSelection_ = EventSystem::Main().CurrentSelectedGameObject() == &GetSceneObject();
     wasInteractable_ = IsInteractable();
     DoStateTransition(CurrentSelectionState(), true);
 }
 
 void Selectable::OnDisable() {
-    std::erase(RunningList<Selectable>(), this);
+    ActiveList<Selectable>::Remove(this);
     pointerInside_ = pointerDown_ = hasSelection_ = false;
     FadeTint(Color::White(), true);
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,12 +22,10 @@ struct FileHandling {
     /// Deletes the file if there is one; a failure is logged as an error with its message.
     static void DeleteIfExists(const std::filesystem::path& path);
 
-    /// The file's text; std::runtime_error when it is missing, cannot be read, is longer than `maxBytes`
-    /// or nests arrays and objects deeper than kMaxJsonDepth (checked before any parsing). [Units: bytes]
-    static std::string ReadLimitedText(const std::filesystem::path& path, std::uintmax_t maxBytes);
-    /// Parses the file within the limits of ReadLimitedText and calls `read` with the document, which may
-    /// throw std::invalid_argument for a wrong shape. Returns true when that worked; any failure, a missing
-    /// file too, gives false with one error line naming the file.
+    /// Parses the file, if it holds at most `maxBytes` and nests arrays and objects at most kMaxJsonDepth
+    /// deep (checked before any parsing), and calls `read` with the document, which may throw
+    /// std::invalid_argument for a wrong shape. Returns true when that worked; any failure, a missing file
+    /// too, gives false with one error line naming the file. [Units: bytes]
     static bool ReadJson(const std::filesystem::path& path, std::uintmax_t maxBytes,
                          const std::function<void(const nlohmann::ordered_json&)>& read);
 };

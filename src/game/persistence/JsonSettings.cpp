@@ -20,16 +20,11 @@ const std::string& Text(const nlohmann::ordered_json& json, const char* what) {
 }  // namespace
 
 nlohmann::ordered_json Vector2JsonConverter::Write(Vector2 value) {
-    return FormatFloat(value.x) + "|" + FormatFloat(value.y);
+    return JoinFloats(value);
 }
 
 Vector2 Vector2JsonConverter::Read(const nlohmann::ordered_json& json) {
-    const std::string_view text = Text(json, "A 2D vector");
-    const std::size_t bar = text.find('|');
-    if (bar == std::string_view::npos || text.find('|', bar + 1) != std::string_view::npos) {
-        throw std::invalid_argument("Expected 2 floats joined by | in '" + std::string(text) + "'");
-    }
-    return {ParseFloat(text.substr(0, bar)), ParseFloat(text.substr(bar + 1))};
+    return SplitVector2(Text(json, "A 2D vector"));
 }
 
 nlohmann::ordered_json Vector3JsonConverter::Write(Vector3 value) {

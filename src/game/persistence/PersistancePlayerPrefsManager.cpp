@@ -1,7 +1,5 @@
-// The engine store reads its file itself, so the size and nesting limits are checked here first, and a
-// file that breaks them is moved aside before the store is made: the store then starts empty and the next
-// Save writes a good file in its place. A missing file is reported here too, since the engine store
-// starts empty from one without a word.
+// The engine store reads its file within the game's size and nesting limits and sets aside one that breaks
+// them, so the store starts empty and the next Save writes a good file in its place.
 #include "game/persistence/PersistancePlayerPrefsManager.h"
 
 #include <stdexcept>
@@ -18,29 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void SetAside(const fs::path& file, const std::string& reason) {
-    fs::path aside = file;
-    aside += ".corrupt";
-    try {
-        MoveFile(file, aside);
-        Log::Error("Cannot load preferences from " + file.string() + " (" + reason + "); kept it as " +
-                   aside.string() + "; starting with no preferences");
-    } catch (const std::runtime_error& moveError) {
-        Log::Error("Cannot load preferences from " + file.string() + " (" + reason +
-                   "), nor set it aside: " + moveError.what());
-    }
-}
-
-const fs::path& WithinLimits(const fs::path& file) {
-    try {
-        FileHandling::ReadLimitedText(file, PersistancePlayerPrefsManager::kMaxFileSize);
-    } catch (const std::runtime_error& error) {
-        if (FileExists(file)) {
-            SetAside(file, error.what());
-        } else {
-            Log::Error("Cannot load preferences from " + file.string() + " (" + error.what() +
-                       "); starting with no preferences");
-        }
+// The engine store starts empty from a missing file without a word; the game names the file it runs without.
+const fs::path& ReportedIfMissing(const fs::path& file) {
+    if (!FileExists(file)) {
+        Log::Error("Cannot load preferences from " + file.string() +
+                   " (there is no such file); starting with no preferences");
     }
     return file;
 }
@@ -52,7 +32,7 @@ std::string Key(std::string_view key) {
 }  // namespace
 
 PersistancePlayerPrefsManager::PersistancePlayerPrefsManager(const fs::path& file)
-    : _store(WithinLimits(file)) {}
+    : _store(ReportedIfMissing(file), ReadLimits{kMaxFileSize, FileHandling::kMaxJsonDepth}) {}
 
 fs::path PersistancePlayerPrefsManager::DefaultFile() {
     return fs::path(Application::PersistentDataPath()) / "playerPrefs";

@@ -15,8 +15,8 @@ namespace sixages::game {
 ///   "Cannot get value with type + <type> by key <key> from PlayerPrefs"
 class PersistancePlayerPrefsManager final : public IPlayerPrefsManager {
 public:
-    /// Largest preference file that is read; a larger or too deeply nested one is set aside as the engine
-    /// store sets aside one it cannot understand (renamed to "<file>.corrupt", logged). [Units: bytes]
+    /// Largest preference file that is read; the engine store sets a larger or too deeply nested one aside
+    /// as it does one it cannot understand (renamed to "<file>.corrupt", logged). [Units: bytes]
     static constexpr std::uintmax_t kMaxFileSize = 1024u * 1024u;
 
     /// The preferences in `file`, by default "playerPrefs" in the persistent-data directory; a missing file
