@@ -9,16 +9,14 @@
 // taken inside the continuations by a thin wrapper around the game's executors.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "BenchDirectory.h"
 #include "engine/app/Application.h"
 #include "engine/core/Quaternion.h"
 #include "game/persistence/BackgroundCompletions.h"
@@ -33,18 +31,13 @@ namespace {
 using namespace sixages::game;
 using Clock = std::chrono::steady_clock;
 
-// A data directory of its own under the system temp directory, removed afterwards.
-class BenchDirectory {
+// The game's stored files go to a directory of their own, removed afterwards.
+class DataDirectory {
 public:
-    BenchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sixages-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : "sixages-bench";
-        Application::SetPersistentDataPath(path_.string());
-    }
-    ~BenchDirectory() { std::filesystem::remove_all(path_); }
+    DataDirectory() { Application::SetPersistentDataPath(directory_.Path().string()); }
 
 private:
-    std::filesystem::path path_;
+    BenchDirectory directory_;
 };
 
 // The game's executor of T, adding the time spent in each continuation to `total`.
@@ -102,7 +95,7 @@ void PollUntilWritten() {
 }
 
 void BM_SaveMainThread(benchmark::State& state) {
-    const BenchDirectory directory;
+    const DataDirectory directory;
     Clock::duration continuations{};
     const auto game = GameWithState(static_cast<std::size_t>(state.range(0)), continuations);
     for (auto _ : state) {
@@ -122,7 +115,7 @@ BENCHMARK(BM_SaveMainThread)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_SaveTimeToDisk(benchmark::State& state) {
-    const BenchDirectory directory;
+    const DataDirectory directory;
     Clock::duration continuations{};
     const auto game = GameWithState(static_cast<std::size_t>(state.range(0)), continuations);
     for (auto _ : state) {

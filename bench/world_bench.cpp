@@ -9,13 +9,10 @@
 // parts are placed and the returned objects parked, is not timed.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "BenchDirectory.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineHandlers.h"
 #include "engine/app/EngineSetup.h"
@@ -36,6 +33,7 @@
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
+#include "game/world/systems/ViewAccess.h"
 #include "game/world/views/TileView.h"
 
 namespace sixages::bench {
@@ -56,11 +54,7 @@ public:
             return true;
         }();
         (void)engine;
-        std::string pattern = (std::filesystem::temp_directory_path() / "sixages-world-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no temporary directory");
-        directory_ = pattern;
-        Application::SetPersistentDataPath(directory_.string());
+        Application::SetPersistentDataPath(directory_.Path().string());
         Time::Reset();
         Random::InitState(3);
         loop_.SetRenderEnabled(false);
@@ -71,24 +65,19 @@ public:
         EcsExtensions::StartPlay(*world_);
         Frames(3);
     }
-    ~HeadlessGame() {
-        StopGameProject();
-        std::filesystem::remove_all(directory_);
-    }
+    ~HeadlessGame() { StopGameProject(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) loop_.RunFrame(kFrame);
     }
     // Puts the player on the middle of the cell's tile and runs the frame of the contact.
     void StepTo(int x, int z) {
-        Filter& tiles = world_->GetFilter<Inc<TileComponent, LinkComponent>>();
-        const auto& tile = dynamic_cast<const TileView&>(*tiles.GetEntity(0).Get<LinkComponent>().View);
-        const float size = tile.GetMesh().GetBounds().Size().x;
-        Transform& player = world_->GetFilter<Inc<PlayerComponent, LinkComponent>>()
-                                .GetEntity(0)
-                                .Get<LinkComponent>()
-                                .View->GetTransform();
-        player.SetPosition({size * x, player.Position().y, size * z});
+        const Entity tile = FirstEntity(world_->GetFilter<Inc<TileComponent, LinkComponent>>(), "a tile");
+        const float size = LinkedView<TileView>(tile).GetMesh().GetBounds().Size().x;
+        const Entity player =
+            FirstEntity(world_->GetFilter<Inc<PlayerComponent, LinkComponent>>(), "the player");
+        Transform& transform = LinkedView(player).GetTransform();
+        transform.SetPosition({size * x, transform.Position().y, size * z});
         loop_.RunFrame(FrameLoop::kFixedStep);
     }
 
@@ -105,7 +94,7 @@ private:
         }
     }
 
-    std::filesystem::path directory_;
+    BenchDirectory directory_;
     FrameLoop loop_;
     World* world_ = nullptr;
     std::shared_ptr<EcsMainBootstrap> bootstrap_;

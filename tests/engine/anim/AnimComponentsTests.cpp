@@ -1,4 +1,3 @@
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/json/Files.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
@@ -27,8 +27,7 @@ protected:
     AnimComponents() { RegisterAnimComponents(); }
 
     void WriteAsset(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((assets_.Path() / path).parent_path());
-        std::ofstream(assets_.Path() / path) << text;
+        WriteTextFile(assets_.Path() / path, text);
     }
     std::shared_ptr<const Prefab> Read(const std::string& source) {
         return Prefab::Read(nlohmann::json::parse(source), TemplateSite{"hero.json", ""}, library_);

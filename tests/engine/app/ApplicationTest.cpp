@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "../json/TempDirectory.h"
 #include "engine/app/Application.h"
 
 namespace sixages {
@@ -41,8 +42,8 @@ TEST(Application, DataPathFollowsXdgDataHomeThenHome) {
 }
 
 TEST(Application, OpenUrlPassesTheUrlAsOneArgumentWithoutAShell) {
-    const fs::path dir = fs::temp_directory_path() / ("sixages-open-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const TempDirectory temp;
+    const fs::path& dir = temp.Path();
     const fs::path out = dir / "argv.txt";
     {
         std::ofstream opener(dir / "xdg-open");
@@ -64,7 +65,6 @@ TEST(Application, OpenUrlPassesTheUrlAsOneArgumentWithoutAShell) {
     EXPECT_EQ(count, "1");
     EXPECT_EQ(argument, url);
     EXPECT_FALSE(fs::exists(dir / "pwned"));
-    fs::remove_all(dir);
 }
 
 TEST(Application, QuitIsRememberedUntilReset) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "../render/RenderTestSupport.h"
+#include "InputTestSupport.h"
 #include "engine/app/Demo.h"
 #include "engine/core/Time.h"
-#include "engine/render/GlRenderDevice.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -20,16 +20,6 @@
 
 namespace sixages {
 namespace {
-
-// One GL device for the process: closing it unloads the driver, whose one-time allocations the leak checker
-// would report.
-RenderSystem& Offscreen() {
-    static RenderSystem* system = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        return new RenderSystem(std::make_unique<GlRenderDevice>(WindowOptions{"demo", 540, 960, false}));
-    }();
-    return *system;
-}
 
 int BrightPixelsIn(const Image& image, const Rect& rect) {
     int bright = 0;
@@ -47,15 +37,8 @@ Rect ScreenRect(SceneObject& object) {
     return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
 }
 
-InputEvent Pointer(InputEventKind kind, Vector2 at) {
-    InputEvent event;
-    event.kind = kind;
-    event.position = at;
-    return event;
-}
-
 TEST(InteractiveDemo, ShowsItsTitleTextAndBurstsTheFountainOnAClick) {
-    RenderSystem& render = Offscreen();
+    RenderSystem& render = OffscreenGlRenderSystem();
     const DisposablePtr ui = AttachUi(render);
     Time::Reset();
     Scene scene("Demo");
@@ -67,7 +50,8 @@ TEST(InteractiveDemo, ShowsItsTitleTextAndBurstsTheFountainOnAClick) {
 
     SceneObject* canvas = nullptr;
     for (int i = 0; i < scene.RootCount(); ++i) {
-        if (scene.GetRoot(i).Name() == "Canvas") canvas = &scene.GetRoot(i);
+        if (scene.GetRoot(i).Name() == "Canvas")
+            canvas = &scene.GetRoot(i);
     }
     ASSERT_NE(canvas, nullptr);
     const Rect title = ScreenRect(*canvas->Find("Title"));
@@ -78,8 +62,8 @@ TEST(InteractiveDemo, ShowsItsTitleTextAndBurstsTheFountainOnAClick) {
     const Rect button = ScreenRect(*canvas->Find("BurstButton"));
     const Vector2 centre{button.x + button.width / 2, button.y + button.height / 2};
     const int before = demo.scene.fountain->ParticleCount();
-    EventSystem::Main().Process(Pointer(InputEventKind::PointerDown, centre));
-    EventSystem::Main().Process(Pointer(InputEventKind::PointerUp, centre));
+    EventSystem::Main().Process(Pointer(InputEventKind::PointerDown, 0, centre, {}));
+    EventSystem::Main().Process(Pointer(InputEventKind::PointerUp, 0, centre, {}));
     EXPECT_GE(demo.scene.fountain->ParticleCount(), before + 60);
     ui->Dispose();
     EventSystem::Main().Reset();

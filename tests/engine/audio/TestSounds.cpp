@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <fstream>
 #include <numbers>
-#include <random>
 #include <vector>
 
 namespace sixages {
@@ -43,19 +42,9 @@ void WriteToneWav(const std::filesystem::path& file, float seconds, float hertz)
     out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
 }
 
-TempAssets::TempAssets()
-    : root_(std::filesystem::temp_directory_path() /
-            ("sixages-audio-" + std::to_string(std::random_device{}()))) {
-    std::filesystem::create_directories(root_);
-}
-
-TempAssets::~TempAssets() {
-    std::filesystem::remove_all(root_);
-}
-
 std::filesystem::path TempAssets::AddTone(const std::string& resourcePath, float seconds,
                                           const char* extension) {
-    const auto file = root_ / "sound" / (resourcePath + extension);
+    const auto file = Root() / "sound" / (resourcePath + extension);
     WriteToneWav(file, seconds);
     return file;
 }

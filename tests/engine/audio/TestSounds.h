@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "../json/TempDirectory.h"
+
 namespace sixages {
 
 // Writes a mono 16-bit PCM WAV of a sine tone. [seconds > 0]
@@ -11,18 +13,13 @@ void WriteToneWav(const std::filesystem::path& file, float seconds, float hertz 
 // A fresh folder under the system's temp directory, removed with the object.
 class TempAssets {
 public:
-    TempAssets();
-    ~TempAssets();
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::filesystem::path& Root() const { return root_; }
+    const std::filesystem::path& Root() const { return dir_.Path(); }
     // Writes a tone at <root>/sound/<resourcePath><extension> and returns the file.
     std::filesystem::path AddTone(const std::string& resourcePath, float seconds,
                                   const char* extension = ".wav");
 
 private:
-    std::filesystem::path root_;
+    TempDirectory dir_;
 };
 
 }  // namespace sixages

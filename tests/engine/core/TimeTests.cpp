@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace sixages {
 namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 struct FrameStep {
     float timeScale;
@@ -59,26 +63,10 @@ TEST(Time, ResetReturnsToBeforeTheFirstFrame) {
 
 TEST(Time, NegativeScaleOrDurationIsRejected) {
     Time::Reset();
-    EXPECT_THROW(
-        {
-            try {
-                Time::SetTimeScale(-0.5f);
-            } catch (const std::invalid_argument& e) {
-                EXPECT_STREQ(e.what(), "Time scale must not be negative");
-                throw;
-            }
-        },
-        std::invalid_argument);
-    EXPECT_THROW(
-        {
-            try {
-                Time::BeginFrame(-0.01f);
-            } catch (const std::invalid_argument& e) {
-                EXPECT_STREQ(e.what(), "Frame duration must not be negative");
-                throw;
-            }
-        },
-        std::invalid_argument);
+    EXPECT_THAT([] { Time::SetTimeScale(-0.5f); },
+                ThrowsMessage<std::invalid_argument>(StrEq("Time scale must not be negative")));
+    EXPECT_THAT([] { Time::BeginFrame(-0.01f); },
+                ThrowsMessage<std::invalid_argument>(StrEq("Frame duration must not be negative")));
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_EQ(Time::FrameCount(), 0);
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,9 @@
 
 namespace sixages {
 namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 enum class Slot { Left, Right };
 enum class Side { Left };
@@ -201,21 +205,14 @@ TEST(Container, MissingBindingMessageNamesTypeAndIdentifier) {
          "sixages::(anonymous namespace)::Side(0)"},
     };
     for (const auto& c : cases) {
-        try {
-            child.Resolve<IService>(c.id);
-            ADD_FAILURE() << "no error for " << c.id.ToString();
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
+        SCOPED_TRACE(c.id.ToString());
+        EXPECT_THAT([&] { child.Resolve<IService>(c.id); },
+                    ThrowsMessage<std::runtime_error>(StrEq(c.message)));
     }
-    try {
-        child.Resolve<IOther>();
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(
-            e.what(),
-            "[Container] No binding for sixages::(anonymous namespace)::IOther with identifier none");
-    }
+    EXPECT_THAT(
+        [&] { child.Resolve<IOther>(); },
+        ThrowsMessage<std::runtime_error>(
+            StrEq("[Container] No binding for sixages::(anonymous namespace)::IOther with identifier none")));
 }
 
 struct Chicken;
@@ -260,12 +257,7 @@ TEST(Container, FailedCreationNamesTheTypeBeingCreated) {
     };
     for (const auto& c : cases) {
         Container container;
-        try {
-            c.attempt(container);
-            ADD_FAILURE() << "no error, expected " << c.message;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
+        EXPECT_THAT([&] { c.attempt(container); }, ThrowsMessage<std::runtime_error>(StrEq(c.message)));
     }
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,9 @@
 
 namespace sixages {
 namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 using Journal = std::vector<std::string>;
 
@@ -127,12 +131,8 @@ TEST(Context, TransientBindingsTakeNoPartInRoles) {
 TEST(Context, StartingTwiceIsAnError) {
     Context context("[GAME CONTEXT]");
     context.Start();
-    try {
-        context.Start();
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "[Context] [GAME CONTEXT] has already started");
-    }
+    EXPECT_THAT([&] { context.Start(); },
+                ThrowsMessage<std::runtime_error>(StrEq("[Context] [GAME CONTEXT] has already started")));
 }
 
 TEST(Context, SceneContextsSeeTheProjectAndAreFoundByName) {

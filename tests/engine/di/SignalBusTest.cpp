@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,9 @@
 
 namespace sixages {
 namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 enum class Layer { Local, Project };
 
@@ -73,12 +77,7 @@ TEST(SignalBus, UndeclaredSignalIsAnErrorNamingTypeAndIdentifier) {
         {[&] { project.Fire(Pong{}); }, pong + " with identifier none is not declared"},
     };
     for (const auto& c : cases) {
-        try {
-            c.attempt();
-            ADD_FAILURE() << "no error, expected " << c.message;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
+        EXPECT_THAT(c.attempt, ThrowsMessage<std::runtime_error>(StrEq(c.message)));
     }
     EXPECT_NO_THROW(scene.Fire(Ping{}));
 }

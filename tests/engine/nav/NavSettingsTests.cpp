@@ -4,8 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "../json/TempDirectory.h"
 #include "engine/nav/NavSettings.h"
 
 namespace sixages {
@@ -15,8 +14,6 @@ namespace fs = std::filesystem;
 
 class NavSettings : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove(file_); }
-
     fs::path Write(const std::string& text) {
         std::ofstream(file_) << text;
         return file_;
@@ -42,7 +39,8 @@ protected:
         return text + "}";
     }
 
-    fs::path file_ = fs::temp_directory_path() / ("nav_settings_" + std::to_string(::getpid()) + ".json");
+    TempDirectory dir_;
+    fs::path file_ = dir_.Path() / "nav_settings.json";
 };
 
 TEST_F(NavSettings, TheGameAssetLoadsAndHoldsItsLimits) {

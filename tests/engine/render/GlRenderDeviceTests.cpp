@@ -53,15 +53,7 @@ TEST(GlRenderDeviceStartup, FailsWithAMessageNamingWhatIsMissing) {
 
 class GlRenderDevice : public ::testing::Test {
 protected:
-    // Made once and never closed: closing would unload the GL driver, and LeakSanitizer would then report
-    // the driver's own one-time allocations as leaks.
-    static void SetUpTestSuite() {
-        if (system_ == nullptr) {
-            UseOffscreenVideoUnlessSet();
-            system_ = new RenderSystem(
-                std::make_unique<sixages::GlRenderDevice>(WindowOptions{"test", 540, 960, false}));
-        }
-    }
+    static void SetUpTestSuite() { system_ = &OffscreenGlRenderSystem(); }
 
     GlRenderDevice() { Time::Reset(); }
 

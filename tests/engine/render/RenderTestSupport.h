@@ -1,17 +1,21 @@
 #pragma once
-// Helpers shared by the render suites: colour printing, pixel comparisons and the offscreen video driver.
+// Helpers shared by the render suites: colour printing, pixel comparisons, the offscreen video driver and
+// the GL render system drawn on it.
 
 #include <stdlib.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
 #include "../core/MathTestSupport.h"
 #include "engine/core/Color.h"
+#include "engine/render/GlRenderDevice.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
 
 namespace sixages {
 
@@ -39,6 +43,17 @@ inline testing::AssertionResult SameColor(Color32 actual, Color expected, int to
 /// Renders without a display unless the caller chose a video driver already (ctest sets offscreen too).
 inline void UseOffscreenVideoUnlessSet() {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
+
+/// The process's one GL render system, 540 x 960 on the offscreen video driver unless another was chosen,
+/// made at the first call. Never closed: closing would unload the GL driver, and LeakSanitizer would then
+/// report the driver's own one-time allocations as leaks.
+inline RenderSystem& OffscreenGlRenderSystem() {
+    static RenderSystem* const system = [] {
+        UseOffscreenVideoUnlessSet();
+        return new RenderSystem(std::make_unique<GlRenderDevice>(WindowOptions{"test", 540, 960, false}));
+    }();
+    return *system;
 }
 
 }  // namespace sixages

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,8 @@ using sixages::DisposablePtr;
 using sixages::Observable;
 using sixages::Observer;
 using sixages::Subject;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 struct Recorder {
     std::vector<int> values;
@@ -165,16 +168,8 @@ TEST(Observable, ValueOnlyConstructorMakesAStreamThatNeverCompletes) {
 
 TEST(Observable, NegativeCountsAreRejected) {
     Subject<int> source;
-    EXPECT_THROW(
-        {
-            try {
-                source.AsObservable().Take(-1);
-            } catch (const std::invalid_argument& e) {
-                EXPECT_STREQ(e.what(), "Take count must not be negative");
-                throw;
-            }
-        },
-        std::invalid_argument);
+    EXPECT_THAT([&] { source.AsObservable().Take(-1); },
+                ThrowsMessage<std::invalid_argument>(StrEq("Take count must not be negative")));
     EXPECT_THROW(source.AsObservable().Skip(-1), std::invalid_argument);
 }
 

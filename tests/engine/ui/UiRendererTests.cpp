@@ -1,14 +1,12 @@
 // The GL cases draw with OpenGL on the offscreen video driver (the software rasteriser), so they run on a
 // machine without a display. One device serves the suite and is never closed: closing would unload the GL
 // driver, and LeakSanitizer would then report the driver's own one-time allocations.
-#include <stdlib.h>
-
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "../render/RenderTestSupport.h"
 #include "UiTestSupport.h"
-#include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,9 +48,7 @@ class UiRenderer : public UiFixture {
 protected:
     static void SetUpTestSuite() {
         if (system_ == nullptr) {
-            ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-            system_ =
-                new RenderSystem(std::make_unique<GlRenderDevice>(WindowOptions{"ui", 540, 960, false}));
+            system_ = &OffscreenGlRenderSystem();
             overlay_ = new DisposablePtr(AttachUi(*system_));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 /// Shared pieces of the persistence tests: a data directory per test and an executor the test steps by hand.
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -98,13 +99,20 @@ struct ManualExecutors {
     }
 };
 
-/// Polls, yielding between polls, until `store` has written everything; fails the test after 20 s.
-inline void WaitUntilWritten(const ThreadedLocalStorage& store) {
-    for (int i = 0; i < 200000 && store.HasPendingSaves(); ++i) {
+/// Polls the background completions, pausing 100 us between polls, until `done()` is true; fails the test
+/// with `failure` after 20 s.
+template <class Done>
+void PollUntil(Done done, const char* failure = "") {
+    for (int i = 0; i < 200000 && !done(); ++i) {
         BackgroundCompletions::Poll();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    ASSERT_FALSE(store.HasPendingSaves()) << "the save did not finish";
+    ASSERT_TRUE(done()) << failure;
+}
+
+/// Polls until `store` has written everything; fails the test after 20 s.
+inline void WaitUntilWritten(const ThreadedLocalStorage& store) {
+    PollUntil([&store] { return !store.HasPendingSaves(); }, "the save did not finish");
 }
 
 }  // namespace sixages::game

@@ -16,18 +16,10 @@
 #include "game/persistence/SeparateThreadExecutor.h"
 #include "game/persistence/WorkerThread.h"
 
+#include "PersistenceTestSupport.h"
+
 namespace sixages::game {
 namespace {
-
-// Polls until `done` is true; fails the test after 20 s.
-template <class Done>
-void PollUntil(Done done) {
-    for (int i = 0; i < 200000 && !done(); ++i) {
-        BackgroundCompletions::Poll();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    ASSERT_TRUE(done());
-}
 
 TEST(SeparateThreadExecutor, TheContinuationRunsAtTheFirstPollAfterTheWorkNeverInsideExecute) {
     DefaultSeparateThreadExecutor<> executor;

@@ -7,11 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/EngineHandlers.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/app/FrameLoop.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/di/Context.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/SceneContext.h"
@@ -32,31 +28,19 @@
 #include "game/world/config/GameConfig.h"
 #include "game/world/config/PrefabsBase.h"
 
-#include "PersistenceTestSupport.h"
+#include "GameSceneFixture.h"
 
 namespace sixages::game {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class SavedGameScene : public DataDirectory {
+class SavedGameScene : public GameSceneFixture {
 protected:
-    static void SetUpTestSuite() {
-        InitializeEngine(SIXAGES_ASSETS_DIR);
-        RegisterGameTypes();
-    }
+    SavedGameScene() : GameSceneFixture(1) {}
     void SetUp() override {
-        DataDirectory::SetUp();
-        Time::Reset();
-        Random::InitState(1);
-        loop.SetRenderEnabled(false);
-        AddEngineHandlers(loop);
-        BackgroundCompletions::AddTo(loop);
-        StartProgram();
-    }
-    void TearDown() override {
-        StopProgram();
-        DataDirectory::TearDown();
+        GameSceneFixture::SetUp();
+        BackgroundCompletions::AddTo(loop);  // its handler has a fixed place in the frame
     }
 
     // The project context as the program builds it; starting it loads the saved game.
@@ -65,13 +49,6 @@ protected:
     World& StartGameScene() { return *LoadGameScene(loop, kFrame).GetContainer().Resolve<World>(); }
     // The start pop-up's confirmation: play begins.
     static void Play(World& world) { world.NewEntity().Get<NewStageComponent>().Value = EGameStage::Play; }
-    // The entities of the world that have every component T.
-    template <class... T>
-    static std::vector<Entity> All(World& world) {
-        std::vector<Entity> out;
-        for (Entity e : world.GetFilter<Inc<T...>>().Each()) out.push_back(e);
-        return out;
-    }
     static Timer ClockOf(World& world) {
         return world.GetFilter<Inc<TimerComponent, UIdComponent>>().GetEntity(0).Get<TimerComponent>().Value;
     }
@@ -83,8 +60,6 @@ protected:
         }
         ASSERT_EQ(BackgroundCompletions::Count(), 0u) << "the save did not finish";
     }
-
-    FrameLoop loop;
 };
 
 TEST_F(SavedGameScene, ASavedGameIsRestoredAfterARestartAndPlaysOn) {

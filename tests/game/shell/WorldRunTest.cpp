@@ -11,12 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "PersistenceTestSupport.h"
-#include "engine/app/EngineHandlers.h"
-#include "engine/app/EngineSetup.h"
+#include "GameSceneFixture.h"
 #include "engine/app/FrameLoop.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/di/Context.h"
 #include "engine/ecs/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -49,25 +45,13 @@ using Cell = std::pair<int, int>;
 
 const Cell kDirections[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 
-class WorldRun : public DataDirectory {
+class WorldRun : public GameSceneFixture {
 protected:
-    static void SetUpTestSuite() {
-        InitializeEngine(SIXAGES_ASSETS_DIR);
-        RegisterGameTypes();
-    }
+    WorldRun() : GameSceneFixture(3) {}
     void SetUp() override {
-        DataDirectory::SetUp();
-        Time::Reset();
-        Random::InitState(3);
-        loop.SetRenderEnabled(false);
-        AddEngineHandlers(loop);
-        StartGameProject(SIXAGES_ASSETS_DIR);
+        GameSceneFixture::SetUp();
         config = ProjectContext::Get().GetContainer().Resolve<IGameConfig>();
         world = LoadGameScene(loop, kFrame).GetContainer().Resolve<World>().get();
-    }
-    void TearDown() override {
-        StopGameProject();
-        DataDirectory::TearDown();
     }
 
     // The start pop-up's confirmation; the next run starts the intro and the stage becomes Play.
@@ -87,14 +71,8 @@ protected:
         for (int i = 0; i < count; ++i) loop.RunFrame(kFrame);
     }
 
-    template <class... T>
-    std::vector<Entity> All() {
-        std::vector<Entity> out;
-        for (Entity e : world->GetFilter<Inc<T...>>().Each()) out.push_back(e);
-        return out;
-    }
     Transform& ViewTransform(Entity entity) { return entity.Get<LinkComponent>().View->GetTransform(); }
-    Transform& PlayerTransform() { return ViewTransform(All<PlayerComponent, LinkComponent>().at(0)); }
+    Transform& PlayerTransform() { return ViewTransform(All<PlayerComponent, LinkComponent>(*world).at(0)); }
     // Laid-out tiles by cell.
     std::map<Cell, Entity> LaidOut() {
         std::map<Cell, Entity> tiles;
@@ -108,7 +86,7 @@ protected:
     // Puts the player's object on the middle of the cell's tile (cells are as wide as a tile's ground) and
     // runs one frame with a physics step: the contact, then the run that handles its requests.
     void StepTo(Cell cell) {
-        const Entity tile = All<TileComponent, LinkComponent>().at(0);
+        const Entity tile = All<TileComponent, LinkComponent>(*world).at(0);
         const float size =
             dynamic_cast<TileView&>(*tile.Get<LinkComponent>().View).GetMesh().GetBounds().Size().x;
         Transform& player = PlayerTransform();
@@ -126,7 +104,6 @@ protected:
         for (int i = 0; i < transform.ChildCount(); ++i) Collect(transform.GetChild(i), ids);
     }
 
-    FrameLoop loop;
     std::shared_ptr<IGameConfig> config;
     World* world = nullptr;
 };
@@ -172,7 +149,7 @@ TEST_F(WorldRun, AHundredStepsKeepTheBlockUnderThePlayerFromThePoolsPopulatingEa
 
         const std::map<Cell, Entity> now = LaidOut();
         ASSERT_EQ(CellsOf(now), BlockAround(at)) << "step " << step;
-        ASSERT_LE(All<TileComponent>().size(), 15u);
+        ASSERT_LE(All<TileComponent>(*world).size(), 15u);
         for (const auto& [cell, tile] : now) {
             ASSERT_FALSE(tile.Has<SpawnEnvironmentComponent>()) << "populated after its bake, step " << step;
             const auto& contents = tile.Get<TilesEntitiesComponent>();
@@ -199,7 +176,7 @@ TEST_F(WorldRun, AHundredStepsKeepTheBlockUnderThePlayerFromThePoolsPopulatingEa
 
 TEST_F(WorldRun, SixEvolutionsThroughEveryAgeLeaveNothingOfAPreviousLevelButGrass) {
     Frames(2);
-    std::size_t grass = All<GrassComponent>().size();
+    std::size_t grass = All<GrassComponent>(*world).size();
     for (int evolution = 1; evolution <= 6; ++evolution) {
         Play();
         Frames(2);
@@ -210,20 +187,21 @@ TEST_F(WorldRun, SixEvolutionsThroughEveryAgeLeaveNothingOfAPreviousLevelButGras
         Frames(2);
 
         const EnvironmentConfig& counts = config->GetEnvironmentConfig();
-        EXPECT_EQ(All<TileComponent>().size(), 15u) << "level " << level;
-        EXPECT_EQ(All<EnemyComponent>().size(), 10u * counts.maxEnemyPerTile.at(level)) << "level " << level;
-        EXPECT_EQ(All<PickableComponent>().size(), 10u * counts.maxPickablePerTile.at(level))
+        EXPECT_EQ(All<TileComponent>(*world).size(), 15u) << "level " << level;
+        EXPECT_EQ(All<EnemyComponent>(*world).size(), 10u * counts.maxEnemyPerTile.at(level))
             << "level " << level;
-        EXPECT_EQ(All<EnvironmentComponent>().size(), 1u) << "level " << level;
-        EXPECT_EQ(All<PlayerComponent>().size(), 1u) << "level " << level;
+        EXPECT_EQ(All<PickableComponent>(*world).size(), 10u * counts.maxPickablePerTile.at(level))
+            << "level " << level;
+        EXPECT_EQ(All<EnvironmentComponent>(*world).size(), 1u) << "level " << level;
+        EXPECT_EQ(All<PlayerComponent>(*world).size(), 1u) << "level " << level;
         grass += 10u * counts.maxGrassPerTile.at(level);
-        EXPECT_EQ(All<GrassComponent>().size(), grass) << "the grass of every level stays";
-        for (Entity entity : All<FabricComponent>()) {
+        EXPECT_EQ(All<GrassComponent>(*world).size(), grass) << "the grass of every level stays";
+        for (Entity entity : All<FabricComponent>(*world)) {
             EXPECT_TRUE(entity.Has<GrassComponent>() || entity.Get<FabricComponent>().Level == level)
                 << "level " << level;
         }
-        EXPECT_EQ(All<CameraComponent>().size(), 1u);
-        EXPECT_EQ(ViewTransform(All<CameraComponent>().at(0)).Parent(), &PlayerTransform());
+        EXPECT_EQ(All<CameraComponent>(*world).size(), 1u);
+        EXPECT_EQ(ViewTransform(All<CameraComponent>(*world).at(0)).Parent(), &PlayerTransform());
         std::size_t views = 0;
         const Scene& scene = *SceneManager::Main().GetSceneByName("Game");
         for (int i = 0; i < scene.RootCount(); ++i) {

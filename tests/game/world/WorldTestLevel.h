@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "game/simulation/components/LinkComponents.h"
 #include "game/world/config/GameConfig.h"
+#include "game/world/systems/ViewAccess.h"
 
 namespace sixages::game {
 
@@ -33,10 +34,10 @@ public:
 // The entity's linked view as a V.
 template <class V>
 V& ViewOf(Entity entity) {
-    return dynamic_cast<V&>(*entity.Get<LinkComponent>().View);
+    return LinkedView<V>(entity);
 }
 inline Transform& TransformOf(Entity entity) {
-    return entity.Get<LinkComponent>().View->GetTransform();
+    return LinkedView(entity).GetTransform();
 }
 // Gives an object of the test tile template its 20 x 20 ground: the box mesh and the navigation ground.
 void GiveGround(SceneObject& tile);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/TempDirectory.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
@@ -71,9 +71,6 @@ Assets ValidAssets() {
 class AssetsDir : public testing::Test {
 protected:
     void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "sixages_config_XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        root = name;
         fs::create_directories(root / "config");
         fs::create_directories(root / "prefabs" / "t");
         for (const char* stem :
@@ -81,8 +78,6 @@ protected:
             std::ofstream(root / "prefabs" / "t" / (std::string(stem) + ".json")) << R"({"name": "x"})";
         }
     }
-    void TearDown() override { fs::remove_all(root); }
-
     // A null document stands for a file that is not there.
     void Write(const Assets& assets) const {
         for (const auto& [asset, json] : assets) {
@@ -104,7 +99,8 @@ protected:
         return "(loaded)";
     }
 
-    fs::path root;
+    TempDirectory dir;
+    const fs::path root = dir.Path();
 };
 
 using ConfigLoaders = AssetsDir;
