@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/EventSystem.h"
 #include "game/ui_framework/IWindow.h"
 #include "game/ui_framework/UiMarkers.h"
 #include "game/ui_framework/UiWindowState.h"
@@ -76,6 +77,9 @@ void WindowsController::Initialize() {
         _signalBus->Subscribe<SignalBackWindow>([this](const SignalBackWindow&) { Back(); }, _windowLayer));
     _disposables.Add(_signalBus->Subscribe<SignalOpenRootWindow>(
         [this](const SignalOpenRootWindow&) { OpenRoot(); }, _windowLayer));
+    if (_windowLayer == EWindowLayer::Local) {
+        _disposables.Add(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) { Back(); }));
+    }
 }
 
 void WindowsController::Dispose() {
