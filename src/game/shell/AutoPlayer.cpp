@@ -34,7 +34,7 @@ namespace sixages::game {
 namespace {
 
 // Where the walking finger goes down, as a fraction of the screen: below the middle, clear of the HUD.
-constexpr Vector2 kAnchor{0.5f, 0.35f};
+constexpr Vector2 kAnchor{0.5f, 0.22f};
 // A path corner this close counts as reached. [Units: world]
 constexpr float kCornerReach = 0.6f;
 // A target not come nearer by this much in kPatienceFrames is given up. [Units: world]
