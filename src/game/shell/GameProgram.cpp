@@ -35,6 +35,10 @@ GameProgram::~GameProgram() {
     StopGameProject();
 }
 
+std::optional<Vector2> GameProgram::StartButtonPoint() const {
+    return std::nullopt;
+}
+
 void GameProgram::RunGameScene() {
     _gameContext = &RunGameContext();
     OpenHud(*_gameContext);

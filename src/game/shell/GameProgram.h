@@ -2,7 +2,10 @@
 /// GameProgram: the game as the program starts it until the full start-up exists: the project context,
 /// the "Game" scene with its HUD, and play.
 
+#include <optional>
 #include <string>
+
+#include "engine/core/Vector2.h"
 
 #include "engine/rx/Disposable.h"
 
@@ -34,6 +37,9 @@ public:
     Context* GameContext() const { return _gameContext; }
     /// Whether play has been started.
     bool IsPlaying() const { return _playing; }
+    /// The screen point at the middle of the start pop-up's OK button while the pop-up is shown; none
+    /// otherwise. [Units: pixels, origin bottom-left]
+    std::optional<Vector2> StartButtonPoint() const;
 
 private:
     void RunGameScene();
