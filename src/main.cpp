@@ -37,6 +37,7 @@
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/shell/AutoPlayReport.h"
 #include "game/shell/AutoPlayer.h"
+#include "game/shell/ApplicationProgram.h"
 #include "game/shell/GameProgram.h"
 
 namespace {
@@ -72,18 +73,22 @@ RenderSystem& KeptRenderSystem(bool headless) {
 struct Shown {
     std::unique_ptr<Scene> demo;
     std::unique_ptr<game::GameProgram> game;
+    std::unique_ptr<game::ApplicationProgram> application;
 };
 
-// The demo is built here; "Game" is the game with its project context and HUD; any other name loads from
-// assets/scenes.
+// Without a scene (or with the first one, "SplashScene") the game starts as a player starts it: splash,
+// then menu. The demo is built here; "Game" goes straight into the game scene with its project context and
+// HUD; any other name loads from assets/scenes.
 Shown ShowScene(const std::string& name) {
     Shown shown;
-    if (name == "Demo") {
+    if (name.empty() || name == "SplashScene") {
+        shown.application = std::make_unique<game::ApplicationProgram>(SIXAGES_ASSETS_DIR);
+    } else if (name == "Demo") {
         shown.demo = std::make_unique<Scene>(name);
         BuildInteractiveDemo(*shown.demo);
     } else if (name == "Game") {
         shown.game = std::make_unique<game::GameProgram>(SIXAGES_ASSETS_DIR);
-    } else if (!name.empty()) {
+    } else {
         SceneManager::Main().LoadSceneAsync(name, LoadSceneMode::Single);
     }
     return shown;
@@ -168,6 +173,7 @@ std::int64_t Play(const AppOptions& options, std::shared_ptr<const InputRecordin
         report.Write(options.reportPath, Application::PeakResidentMemoryKiB());
     }
     shown.game.reset();  // its scenes and contexts go while the sound still runs
+    shown.application.reset();
     SceneManager::Main().UnloadAll();
     Audio::Shutdown();
     return frames;

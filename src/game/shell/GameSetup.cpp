@@ -14,6 +14,7 @@
 #include "game/persistence/StorageInstaller.h"
 #include "game/screens/hud/GameHudInstaller.h"
 #include "game/shell/EcsInstaller.h"
+#include "game/shell/ResourceSubstitute.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/signals/SignalInstaller.h"
@@ -46,18 +47,14 @@ void RegisterGameTypes() {
 }
 
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot) {
-    container.BindInterfaces<PrefabsBase, IPrefabsBase>().FromInstance(
-        std::make_shared<PrefabsBase>(LoadPrefabsBase(assetsRoot)));
-    container.BindInterfaces<FabricBase, IFabricPrefabsBase>().FromInstance(
-        std::make_shared<FabricBase>(LoadFabricBase(assetsRoot)));
-    container.BindInterfaces<FxBase, IFxBase>().FromInstance(
-        std::make_shared<FxBase>(LoadFxBase(assetsRoot)));
-    container.BindInterfaces<AudioBase, IAudioBase>().FromInstance(
-        std::make_shared<AudioBase>(LoadAudioBase(assetsRoot)));
-    container.BindInterfaces<GameConfig, IGameConfig>().FromInstance(
-        std::make_shared<GameConfig>(LoadGameConfig(assetsRoot)));
-    container.BindInterfaces<CommonParamsBase, ICommonParamsBase>().FromInstance(
-        std::make_shared<CommonParamsBase>(LoadCommonParamsBase(assetsRoot)));
+    using R = ResourceSubstitute;
+    R::BindFromSubstitute<IPrefabsBase>(container, std::make_shared<PrefabsBase>(LoadPrefabsBase(assetsRoot)));
+    R::BindFromSubstitute<IFabricPrefabsBase>(container, std::make_shared<FabricBase>(LoadFabricBase(assetsRoot)));
+    R::BindFromSubstitute<IFxBase>(container, std::make_shared<FxBase>(LoadFxBase(assetsRoot)));
+    R::BindFromSubstitute<IAudioBase>(container, std::make_shared<AudioBase>(LoadAudioBase(assetsRoot)));
+    R::BindFromSubstitute<IGameConfig>(container, std::make_shared<GameConfig>(LoadGameConfig(assetsRoot)));
+    R::BindFromSubstitute<ICommonParamsBase>(container,
+                                             std::make_shared<CommonParamsBase>(LoadCommonParamsBase(assetsRoot)));
 }
 
 void StartGameProject(const std::string& assetsRoot) {

@@ -20,7 +20,7 @@ namespace sixages::game {
 void RegisterGameTypes();
 
 /// Loads the six configuration assets from `assetsRoot` (assets/config) and binds each as a single
-/// instance under its interface. Throws std::runtime_error naming the file when one is missing or bad.
+/// instance under its interface, through ResourceSubstitute (a registered instance wins). Throws std::runtime_error naming the file when one is missing or bad.
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot);
 
 /// Builds and starts the project context: the configuration assets, then the storage services (which load

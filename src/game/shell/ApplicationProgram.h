@@ -1,0 +1,24 @@
+#pragma once
+/// ApplicationProgram: the game as a player starts it: the project context, the splash scene, then the menu.
+
+#include <string>
+
+namespace sixages::game {
+
+/// One per run, from the first frame on; the engine's setup comes first. Construction registers the
+/// game's types and installers, starts the application's project context and starts loading
+/// "SplashScene", whose context starts by itself, opens the splash and asks for "MainMenu". Main thread only.
+class ApplicationProgram {
+public:
+    /// Starts as above; throws what the configuration assets, the installers or the scene files throw.
+    explicit ApplicationProgram(const std::string& assetsRoot);
+    /// Unloads every scene, disposes the project context and switches analytics off.
+    ~ApplicationProgram();
+    ApplicationProgram(const ApplicationProgram&) = delete;
+    ApplicationProgram& operator=(const ApplicationProgram&) = delete;
+
+    /// Registers every template type and installer the application's scenes name; idempotent.
+    static void RegisterTypes();
+};
+
+}  // namespace sixages::game
