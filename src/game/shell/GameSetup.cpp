@@ -6,12 +6,15 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/ActorViews.h"
 #include "game/persistence/StorageInstaller.h"
+#include "game/screens/ProjectUiInstaller.h"
+#include "game/screens/ScreenViews.h"
 #include "game/screens/hud/GameHudInstaller.h"
 #include "game/shell/EcsInstaller.h"
 #include "game/simulation/LinkableView.h"
@@ -39,6 +42,7 @@ void RegisterGameTypes() {
     SceneContext::RegisterType();
     RegisterWorldViews();
     RegisterActorViews();
+    RegisterScreenViews();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
     InstallerRegistry::Register("GameHudInstaller", [] { return std::make_shared<GameHudInstaller>(); });
     InstallerRegistry::Register("GameServicesInstaller",
@@ -65,12 +69,14 @@ void StartGameProject(const std::string& assetsRoot) {
     BindConfigurationAssets(project.GetContainer(), assetsRoot);
     project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
     project.AddInstaller(std::make_shared<SignalInstaller>());
+    project.AddInstaller(std::make_shared<ProjectUiInstaller>());
     project.Start();
 }
 
 void StopGameProject() {
     SceneManager::Main().UnloadAll();
     ProjectContext::Reset();
+    Scene::Persistent().DestroyAll();
     TweenManager::Clear();
 }
 

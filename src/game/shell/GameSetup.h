@@ -24,10 +24,12 @@ void RegisterGameTypes();
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot);
 
 /// Builds and starts the project context: the configuration assets, then the storage services (which load
-/// the player's progress and saved game) and the game signals.
+/// the player's progress and saved game), the game signals, and the Project window layer with the black
+/// screen on a canvas kept across scene loads.
 void StartGameProject(const std::string& assetsRoot);
 
-/// Unloads every scene, disposes the project context and drops the running tweens: the end of a game.
+/// Unloads every scene, disposes the project context, destroys the objects kept across scene loads (the
+/// project canvas) and drops the running tweens: the end of a game.
 void StopGameProject();
 
 /// Clears the uid generator and starts loading the scene "Game" in place of the loaded ones.

@@ -1,0 +1,54 @@
+// The level is read from the service's record at every show, so the pop-up that follows a finished level
+// names the resource of the level the finish pop-up has just advanced to.
+#include "game/screens/popups/StartPopUp.h"
+
+#include "engine/di/SignalBus.h"
+#include "engine/scene/AddTo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/screens/hud/GameHudWindow.h"
+#include "game/simulation/EcsExtensions.h"
+#include "game/simulation/save/CommonPlayerData.h"
+#include "game/simulation/save/DataServices.h"
+#include "game/ui_framework/SignalExtensions.h"
+
+namespace sixages::game {
+
+void StartPopUpView::RegisterType() {
+    auto builder = ComponentRegistry::Main().Register<StartPopUpView>("StartPopUpView");
+    builder.Field("okButton", &StartPopUpView::okButton).Field("resourceText", &StartPopUpView::resourceText);
+    AddIconFields(builder);
+}
+
+StartPopUpViewController::StartPopUpViewController(
+    std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
+    std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData)
+    : _world(std::move(world)), _signalBus(std::move(signalBus)), _playerData(std::move(playerData)) {}
+
+void StartPopUpViewController::Initialize() {
+    Button& ok = View->OkButton();
+    AddTo(ok.OnClick().Subscribe([this](const Unit&) { PressOk(); }), ok);
+    _commonPlayerData = _playerData->GetData();
+}
+
+void StartPopUpViewController::PressOk() {
+    EcsExtensions::StartPlay(*_world);
+    if (_commonPlayerData->FirstStart) {
+        _commonPlayerData->FirstStart = false;
+        _playerData->Save(_commonPlayerData);
+    }
+    SignalExtensions::OpenWindow<GameHudWindow>(*_signalBus, EWindowLayer::Local);
+}
+
+void StartPopUpViewController::OnShow() {
+    const std::int32_t level = _playerData->GetData()->CurrentLevel;
+    View->ResourceText().SetText(pickables.at(static_cast<std::size_t>(level)));
+    View->SetIcon(level);
+}
+
+void StartPopUpWindow::AddControllers() {
+    AddController<StartPopUpViewController>();
+}
+
+}  // namespace sixages::game
