@@ -7,16 +7,11 @@
 #include <string>
 
 #include "engine/di/Context.h"
-#include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/SceneManager.h"
-#include "game/actors/ITouchpadViewController.h"
-#include "game/actors/IUiInitializable.h"
-#include "game/screens/popups/StartPopUp.h"
 #include "game/shell/GameSetup.h"
 #include "game/simulation/EcsExtensions.h"
 #include "game/simulation/components/GameStateComponents.h"
-#include "game/ui_framework/SignalExtensions.h"
 
 namespace sixages::game {
 
@@ -40,16 +35,7 @@ bool GameProgram::IsPlaying() const {
 
 void GameProgram::RunGameScene() {
     _gameContext = &RunGameContext();
-    OpenStartPopUp(*_gameContext);
-}
-
-void GameProgram::OpenStartPopUp(Context& game) {
-    Container& container = game.GetContainer();
-    for (const auto& initializable : container.ResolveAll<IUiInitializable>()) {
-        initializable->Initialize();
-    }
-    SignalExtensions::OpenWindow<StartPopUpWindow>(container.GetSignalBus(), EWindowLayer::Local);
-    container.Resolve<ITouchpadViewController>()->SetActive(true);
+    InitializeGameUi(*_gameContext);
 }
 
 }  // namespace sixages::game

@@ -34,7 +34,6 @@ public:
 
 private:
     void RunGameScene();
-    static void OpenStartPopUp(Context& game);
 
     Context* _gameContext = nullptr;
 };

@@ -12,14 +12,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/ActorViews.h"
+#include "game/actors/ITouchpadViewController.h"
+#include "game/actors/IUiInitializable.h"
 #include "game/persistence/StorageInstaller.h"
 #include "game/screens/ProjectUiInstaller.h"
 #include "game/screens/ScreenViews.h"
 #include "game/screens/hud/GameHudInstaller.h"
+#include "game/screens/popups/StartPopUp.h"
 #include "game/shell/EcsInstaller.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/signals/SignalInstaller.h"
+#include "game/ui_framework/SignalExtensions.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
@@ -93,6 +97,15 @@ Context& RunGameContext() {
         }
     }
     throw std::runtime_error(std::string("The scene \"") + kGameScene + "\" has no " + kGameContext);
+}
+
+void InitializeGameUi(Context& game) {
+    Container& container = game.GetContainer();
+    for (const auto& initializable : container.ResolveAll<IUiInitializable>()) {
+        initializable->Initialize();
+    }
+    SignalExtensions::OpenWindow<StartPopUpWindow>(container.GetSignalBus(), EWindowLayer::Local);
+    container.Resolve<ITouchpadViewController>()->SetActive(true);
 }
 
 Context& LoadGameScene(FrameLoop& loop, float dt) {

@@ -39,6 +39,10 @@ std::shared_ptr<AsyncOperation> BeginLoadingGameScene();
 /// std::runtime_error "The scene "Game" has no [GAME CONTEXT]" when there is none.
 Context& RunGameContext();
 
+/// What the game scene's start-up does once its context runs: initialises every IUiInitializable of `game`
+/// in the container's order, opens StartPopUpWindow on the Local layer and switches the touch surface on.
+void InitializeGameUi(Context& game);
+
 /// Loads the scene "Game" by running frames of `loop` (each `dt` seconds long) until it is in, then runs
 /// its context and returns it. For headless runs: tests, benchmarks and tools.
 Context& LoadGameScene(FrameLoop& loop, float dt);
