@@ -1,14 +1,20 @@
 // The level is read from the service's record at every show, so the pop-up that follows a finished level
 // names the resource of the level the finish pop-up has just advanced to.
+// Play can only start on a level that stands: the intro that the stage change starts turns the camera to
+// the player, whose object is made a run or two after the level is built. A press that comes before it is
+// ignored, rather than failing the frame; the pop-up is still open, so the player presses again.
 #include "game/screens/popups/StartPopUp.h"
 
 #include "engine/di/SignalBus.h"
+#include "engine/ecs/World.h"
 #include "engine/scene/AddTo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/screens/hud/GameHudWindow.h"
 #include "game/simulation/EcsExtensions.h"
+#include "game/simulation/components/KindComponents.h"
+#include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/ui_framework/SignalExtensions.h"
@@ -33,6 +39,9 @@ void StartPopUpViewController::Initialize() {
 }
 
 void StartPopUpViewController::PressOk() {
+    if (_world->GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty()) {
+        return;
+    }
     EcsExtensions::StartPlay(*_world);
     if (_commonPlayerData->FirstStart) {
         _commonPlayerData->FirstStart = false;

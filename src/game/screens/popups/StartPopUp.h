@@ -60,7 +60,8 @@ public:
     /// Has OK call PressOk, for the life of the button's scene object, and keeps the progress record.
     void Initialize() override;
     /// Starts play (an event entity with NewStageComponent Play, and the stage set to Play at once),
-    /// stores FirstStart as false if it was true, and opens GameHudWindow on the Local layer.
+    /// stores FirstStart as false if it was true, and opens GameHudWindow on the Local layer. Does nothing
+    /// while the World has no linked player yet (the level is still being built).
     void PressOk();
 
 protected:
