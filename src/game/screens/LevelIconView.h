@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/scene/AssetPath.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "game/ui_framework/UiView.h"
 
@@ -22,13 +21,7 @@ public:
     void SetIcon(int level);
 
 protected:
-    /// Declares the two fields above on a derived view's registration.
-    template <class T>
-    static void AddIconFields(ComponentTypeBuilder<T>& builder) {
-        builder.Field("resourceIcon", &LevelIconView::resourceIcon).Field("icons", &LevelIconView::icons);
-    }
-
-private:
+    /// The two fields, which a derived view registers under their own names.
     Ref<UiImage> resourceIcon;
     std::vector<AssetPath> icons;
 };

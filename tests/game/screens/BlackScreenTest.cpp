@@ -24,7 +24,8 @@ protected:
     void Fade(bool isShow, float duration, Color color) {
         SignalBus& bus = ProjectContext::Get().GetContainer().GetSignalBus();
         SignalExtensions::OpenWindow<BlackScreenWindow>(bus, EWindowLayer::Project);
-        bus.Fire(SignalBlackScreen(isShow, [this] { ++done; }, duration, color));
+        bus.Fire(SignalBlackScreen(
+            isShow, [this] { ++done; }, duration, color));
     }
     UiImage& Image() const { return Project<BlackScreenView>()->Image(); }
     // Frames until the fade completes; the seconds it took.
@@ -45,7 +46,9 @@ struct FadeCase {
     float seconds;
 };
 
-void PrintTo(const FadeCase& c, std::ostream* os) { *os << "Duration " << c.duration; }
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << "Duration " << c.duration;
+}
 
 class BlackScreenFades : public BlackScreen, public ::testing::WithParamInterface<FadeCase> {};
 

@@ -21,11 +21,15 @@ protected:
     // Plays `events` in order: 'R' a collected resource, 'K' a knock-out.
     void Play(const std::string& events) {
         for (char event : events) {
-            if (event == 'R') Collect(1);
-            if (event == 'K') Kill(1);
+            if (event == 'R')
+                Collect(1);
+            if (event == 'K')
+                Kill(1);
         }
     }
-    static std::string Times(int count, char event) { return std::string(static_cast<std::size_t>(count), event); }
+    static std::string Times(int count, char event) {
+        return std::string(static_cast<std::size_t>(count), event);
+    }
     int StopRequests() {
         int stops = 0;
         for (Entity e : Game<World>()->GetFilter<Inc<NewStageComponent>>().Each()) {
@@ -45,7 +49,9 @@ struct QuestCase {
     int storedKills;
 };
 
-void PrintTo(const QuestCase& c, std::ostream* os) { *os << c.events; }
+void PrintTo(const QuestCase& c, std::ostream* os) {
+    *os << c.events;
+}
 
 class QuestEvents : public Quest, public ::testing::WithParamInterface<QuestCase> {};
 
@@ -67,17 +73,20 @@ TEST_P(QuestEvents, CompletesOnlyWhenBothTargetsAreMetAndNeverShowsMoreThanATarg
 }
 
 // Ten resources are "RRRRRRRRRR", five knock-outs "KKKKK".
-INSTANTIATE_TEST_SUITE_P(
-    Quest, QuestEvents,
-    ::testing::Values(
-        QuestCase{"TenthResourceBeforeFifthKillDoesNotComplete", "KKKKRRRRRRRRRR", false, "10/10", "4/5", 10, 4},
-        QuestCase{"FifthKillThenCompletesAndStoresZero", "KKKKRRRRRRRRRRK", true, "10/10", "0/5", 0, 0},
-        QuestCase{"TenthResourceCompletesWhenTheKillsAreIn", "KKKKKRRRRRRRRRR", true, "0/10", "5/5", 0, 0},
-        QuestCase{"ResourcesBeyondTheTargetAreNeitherStoredNorShown", "KKKKRRRRRRRRRRRRR", false, "10/10", "4/5",
-                  10, 4},
-        QuestCase{"KillsBeyondTheTargetAreNeitherStoredNorShown", "RRRRKKKKKKKK", false, "4/10", "5/5", 4, 5},
-        QuestCase{"ResourcesBeyondTheTargetStillCompleteOnce", "RRRRRRRRRRRRKKKKK", true, "10/10", "0/5", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quest, QuestEvents,
+                         ::testing::Values(QuestCase{"TenthResourceBeforeFifthKillDoesNotComplete",
+                                                     "KKKKRRRRRRRRRR", false, "10/10", "4/5", 10, 4},
+                                           QuestCase{"FifthKillThenCompletesAndStoresZero", "KKKKRRRRRRRRRRK",
+                                                     true, "10/10", "0/5", 0, 0},
+                                           QuestCase{"TenthResourceCompletesWhenTheKillsAreIn",
+                                                     "KKKKKRRRRRRRRRR", true, "0/10", "5/5", 0, 0},
+                                           QuestCase{"ResourcesBeyondTheTargetAreNeitherStoredNorShown",
+                                                     "KKKKRRRRRRRRRRRRR", false, "10/10", "4/5", 10, 4},
+                                           QuestCase{"KillsBeyondTheTargetAreNeitherStoredNorShown",
+                                                     "RRRRKKKKKKKK", false, "4/10", "5/5", 4, 5},
+                                           QuestCase{"ResourcesBeyondTheTargetStillCompleteOnce",
+                                                     "RRRRRRRRRRRRKKKKK", true, "10/10", "0/5", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Quest, AfterARestartTheHudShowsTheStoredCountsOfTheLevel) {
     Start();

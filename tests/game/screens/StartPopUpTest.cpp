@@ -48,7 +48,9 @@ struct LevelResource {
     const char* icon;
 };
 
-void PrintTo(const LevelResource& c, std::ostream* os) { *os << "level " << c.level << ": " << c.text; }
+void PrintTo(const LevelResource& c, std::ostream* os) {
+    *os << "level " << c.level << ": " << c.text;
+}
 
 class StartPopUpLevels : public StartPopUp, public ::testing::WithParamInterface<LevelResource> {};
 

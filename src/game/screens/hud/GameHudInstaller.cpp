@@ -15,8 +15,8 @@
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/ui_framework/UiBindExtensions.h"
-#include "game/world/config/GameConfig.h"
 #include "game/ui_framework/VelvixInstaller.h"
+#include "game/world/config/GameConfig.h"
 
 namespace sixages::game {
 namespace {

@@ -33,7 +33,8 @@ std::int32_t LevelEntry(const std::vector<int>& perLevel, std::int32_t level) {
 }  // namespace
 
 ResourceViewController::ResourceViewController(
-    std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus, std::shared_ptr<IGameConfig> gameConfig,
+    std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
+    std::shared_ptr<IGameConfig> gameConfig,
     std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData)
     : _world(std::move(world)),
       _signalBus(std::move(signalBus)),

@@ -32,8 +32,7 @@ struct SignalKilledEnemies;
 /// was first shown loads the record first. Main thread only.
 class ResourceViewController final : public UiController<ResourceView>, public IInitializable {
 public:
-    using Dependencies =
-        di::Deps<World, SignalBus, IGameConfig, ICommonPlayerDataService<CommonPlayerData>>;
+    using Dependencies = di::Deps<World, SignalBus, IGameConfig, ICommonPlayerDataService<CommonPlayerData>>;
     using Interfaces = BoundInterfaces<IInitializable>;
 
     /// Stops play in `world`, listens and opens windows on `signalBus` (SignalCollectResource,

@@ -21,7 +21,8 @@ void BlackScreenView::Show(std::function<void()> complete, bool isShow, float du
     image->SetAlpha(isShow ? 0.0f : 1.0f);
     const Ref<UiImage> target = image;
     TweenFloat([target] { return target->Alpha(); }, [target](float alpha) { target->SetAlpha(alpha); },
-               isShow ? 1.0f : 0.0f, duration, TweenTarget(target.Get(), [target] { return target.Get() != nullptr; }))
+               isShow ? 1.0f : 0.0f, duration,
+               TweenTarget(target.Get(), [target] { return target.Get() != nullptr; }))
         .OnComplete([target, isShow, defaultColor = _defaultColor, complete = std::move(complete)] {
             if (!isShow) {
                 target->SetColor(defaultColor);

@@ -5,6 +5,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/AddTo.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/screens/popups/BlackScreen.h"
 #include "game/screens/popups/StartPopUp.h"

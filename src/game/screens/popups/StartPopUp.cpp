@@ -8,6 +8,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/AddTo.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -22,9 +23,12 @@
 namespace sixages::game {
 
 void StartPopUpView::RegisterType() {
-    auto builder = ComponentRegistry::Main().Register<StartPopUpView>("StartPopUpView");
-    builder.Field("okButton", &StartPopUpView::okButton).Field("resourceText", &StartPopUpView::resourceText);
-    AddIconFields(builder);
+    ComponentRegistry::Main()
+        .Register<StartPopUpView>("StartPopUpView")
+        .Field("okButton", &StartPopUpView::okButton)
+        .Field("resourceText", &StartPopUpView::resourceText)
+        .Field("resourceIcon", &StartPopUpView::resourceIcon)
+        .Field("icons", &StartPopUpView::icons);
 }
 
 StartPopUpViewController::StartPopUpViewController(

@@ -49,7 +49,7 @@ public:
     using Interfaces = BoundInterfaces<IInitializable>;
 
     /// The resource each level asks for, by level.
-    static constexpr std::array<const char*, 6> pickables{"Meat",  "Copper",  "Gold",
+    static constexpr std::array<const char*, 6> pickables{"Meat", "Copper",  "Gold",
                                                           "Gold", "Grenade", "Ammunition"};
 
     /// Starts play in `world`, opens the HUD on `signalBus`, reads and clears the first start in the
