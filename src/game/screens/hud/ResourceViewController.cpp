@@ -1,7 +1,7 @@
-// The handlers check the quest before they store: a completing pickup or kill resets both counts first, so
-// it stores 0 and shows 0 over the old target, while the other counter keeps its text until the HUD is
-// shown again. A count past its target (the other one still short) grows here only, so the stored record
-// and the text never show more than the target.
+// Both handlers add to their count the same way (AddToCount), checking the quest before they store: a
+// completing pickup or kill resets both counts first, so it stores 0 and shows 0 over the old target, while
+// the other counter keeps its text until the HUD is shown again. A count past its target (the other one still
+// short) grows here only, so the stored record and the text never show more than the target.
 #include "game/screens/hud/ResourceViewController.h"
 
 #include <string>
@@ -21,10 +21,6 @@
 
 namespace sixages::game {
 namespace {
-
-std::string CountText(std::int32_t count, std::int32_t target) {
-    return std::to_string(count) + "/" + std::to_string(target);
-}
 
 std::int32_t LevelEntry(const std::vector<int>& perLevel, std::int32_t level) {
     return perLevel.at(static_cast<std::size_t>(level));
@@ -56,32 +52,32 @@ void ResourceViewController::Initialize() {
 void ResourceViewController::OnShow() {
     LoadProgress();
     View->SetIcon(commonPlayerData->CurrentLevel);
-    ShowResource();
-    ShowKills();
+    ShowCount(View->AmountResourceText(), amountResource, maxResource);
+    ShowCount(View->KilledEnemiesText(), killedEnemies, maxKills);
 }
 
 void ResourceViewController::OnCollectResource(const SignalCollectResource& signal) {
-    EnsureLoaded();
-    amountResource += signal.AmountResource;
-    CheckLevelQuest(amountResource, killedEnemies);
-    if (amountResource > maxResource) {
-        return;
-    }
-    commonPlayerData->ResourceAmount = amountResource;
-    _playerData->Save(commonPlayerData);
-    ShowResource();
+    AddToCount(amountResource, signal.AmountResource, maxResource, &CommonPlayerData::ResourceAmount,
+               &ResourceView::AmountResourceText);
 }
 
 void ResourceViewController::OnKill(const SignalKilledEnemies& signal) {
+    AddToCount(killedEnemies, signal.KilledCount, maxKills, &CommonPlayerData::KillsAmount,
+               &ResourceView::KilledEnemiesText);
+}
+
+void ResourceViewController::AddToCount(std::int32_t& count, std::int32_t amount, const std::int32_t& target,
+                                        std::int32_t CommonPlayerData::*stored,
+                                        Text& (ResourceView::*text)() const) {
     EnsureLoaded();
-    killedEnemies += signal.KilledCount;
+    count += amount;
     CheckLevelQuest(amountResource, killedEnemies);
-    if (killedEnemies > maxKills) {
+    if (count > target) {
         return;
     }
-    commonPlayerData->KillsAmount = killedEnemies;
+    (*commonPlayerData).*stored = count;
     _playerData->Save(commonPlayerData);
-    ShowKills();
+    ShowCount(((*View).*text)(), count, target);
 }
 
 void ResourceViewController::NewEvolution() {
@@ -122,12 +118,8 @@ void ResourceViewController::LoadTargets() {
     maxKills = LevelEntry(config.maxKilledEnemies, commonPlayerData->CurrentLevel);
 }
 
-void ResourceViewController::ShowResource() {
-    View->AmountResourceText().SetText(CountText(amountResource, maxResource));
-}
-
-void ResourceViewController::ShowKills() {
-    View->KilledEnemiesText().SetText(CountText(killedEnemies, maxKills));
+void ResourceViewController::ShowCount(Text& text, std::int32_t count, std::int32_t target) {
+    text.SetText(std::to_string(count) + "/" + std::to_string(target));
 }
 
 }  // namespace sixages::game

@@ -13,6 +13,7 @@
 
 namespace sixages {
 class SignalBus;
+class Text;
 class World;
 }  // namespace sixages
 
@@ -64,8 +65,11 @@ private:
     void LoadProgress();
     void EnsureLoaded();
     void LoadTargets();
-    void ShowResource();
-    void ShowKills();
+    // Adds `amount` to `count` (one of the two counts), checks the quest, then stores the count in `stored`
+    // and shows it in the view's `text` unless it is beyond `target`.
+    void AddToCount(std::int32_t& count, std::int32_t amount, const std::int32_t& target,
+                    std::int32_t CommonPlayerData::*stored, Text& (ResourceView::*text)() const);
+    static void ShowCount(Text& text, std::int32_t count, std::int32_t target);
 
     std::shared_ptr<World> _world;
     std::shared_ptr<SignalBus> _signalBus;

@@ -4,7 +4,6 @@
 
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
-#include "engine/scene/AddTo.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/screens/popups/BlackScreen.h"
@@ -23,15 +22,8 @@ void FinishPopUpView::RegisterType() {
         .Field("button", &FinishPopUpView::button);
 }
 
-FinishPopUpViewController::FinishPopUpViewController(
-    std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
-    std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData)
-    : _world(std::move(world)), _signalBus(std::move(signalBus)), _playerData(std::move(playerData)) {}
-
 void FinishPopUpViewController::Initialize() {
-    Button& button = View->GetButton();
-    AddTo(button.OnClick().Subscribe([this](const Unit&) { OnCompleteButtonClick(); }), button);
-    _commonPlayerData = _playerData->GetData();
+    WireButton(View->GetButton(), [this] { OnCompleteButtonClick(); });
 }
 
 void FinishPopUpViewController::OnShow() {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/di/Deps.h"
 #include "engine/di/Roles.h"
 #include "engine/scene/Ref.h"
+#include "game/screens/popups/LevelPopUp.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/ui_framework/UiController.h"
 #include "game/ui_framework/UiView.h"
@@ -15,15 +15,9 @@
 
 namespace sixages {
 class Button;
-class SignalBus;
-class World;
 }  // namespace sixages
 
 namespace sixages::game {
-
-struct CommonPlayerData;
-template <class T>
-class ICommonPlayerDataService;
 
 /// Template field: "button", which advances at once.
 class FinishPopUpView final : public UiView {
@@ -40,9 +34,11 @@ private:
 
 /// Each show opens the black screen on the Project layer and fades it out over 1.5 s from black; when the
 /// fade ends, OnCompleteButtonClick runs without a press. Main thread only.
-class FinishPopUpViewController final : public UiController<FinishPopUpView>, public IInitializable {
+class FinishPopUpViewController final : public UiController<FinishPopUpView>,
+                                        public IInitializable,
+                                        private LevelPopUp {
 public:
-    using Dependencies = di::Deps<World, SignalBus, ICommonPlayerDataService<CommonPlayerData>>;
+    using LevelPopUp::Dependencies;
     using Interfaces = BoundInterfaces<IInitializable>;
 
     /// Seconds the black screen takes to clear after the pop-up is shown. [Units: s]
@@ -52,10 +48,7 @@ public:
     /// Number of levels; the one after the last is the first again.
     static constexpr std::int32_t kLevelCount = 6;
 
-    /// Starts the evolution in `world`, opens windows and fires signals on `signalBus`, advances the level in
-    /// the record of `playerData`.
-    FinishPopUpViewController(std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
-                              std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData);
+    using LevelPopUp::LevelPopUp;
 
     /// Has the button call OnCompleteButtonClick, for the life of its scene object, and keeps the progress
     /// record.
@@ -71,11 +64,6 @@ protected:
 
 private:
     void FadeFromBlack(std::function<void()> complete, float duration);
-
-    std::shared_ptr<World> _world;
-    std::shared_ptr<SignalBus> _signalBus;
-    std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> _playerData;
-    std::shared_ptr<CommonPlayerData> _commonPlayerData;
 };
 
 /// A full window of the Local layer called "FinishPopUp", with FinishPopUpViewController.

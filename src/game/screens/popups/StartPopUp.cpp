@@ -7,7 +7,6 @@
 
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
-#include "engine/scene/AddTo.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -31,15 +30,8 @@ void StartPopUpView::RegisterType() {
         .Field("icons", &StartPopUpView::icons);
 }
 
-StartPopUpViewController::StartPopUpViewController(
-    std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
-    std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData)
-    : _world(std::move(world)), _signalBus(std::move(signalBus)), _playerData(std::move(playerData)) {}
-
 void StartPopUpViewController::Initialize() {
-    Button& ok = View->OkButton();
-    AddTo(ok.OnClick().Subscribe([this](const Unit&) { PressOk(); }), ok);
-    _commonPlayerData = _playerData->GetData();
+    WireButton(View->OkButton(), [this] { PressOk(); });
 }
 
 void StartPopUpViewController::PressOk() {

@@ -5,26 +5,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/di/Deps.h"
 #include "engine/di/Roles.h"
 #include "engine/scene/Ref.h"
 #include "game/screens/LevelIconView.h"
+#include "game/screens/popups/LevelPopUp.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/ui_framework/UiController.h"
 #include "game/ui_framework/WindowBase.h"
 
 namespace sixages {
 class Button;
-class SignalBus;
 class Text;
-class World;
 }  // namespace sixages
 
 namespace sixages::game {
-
-struct CommonPlayerData;
-template <class T>
-class ICommonPlayerDataService;
 
 /// Template fields: "okButton", "resourceText" and the level's resource icon (see LevelIconView).
 class StartPopUpView final : public LevelIconView {
@@ -43,19 +37,18 @@ private:
 };
 
 /// Shows the resource of the record's current level; OK starts play and opens the HUD. Main thread only.
-class StartPopUpViewController final : public UiController<StartPopUpView>, public IInitializable {
+class StartPopUpViewController final : public UiController<StartPopUpView>,
+                                       public IInitializable,
+                                       private LevelPopUp {
 public:
-    using Dependencies = di::Deps<World, SignalBus, ICommonPlayerDataService<CommonPlayerData>>;
+    using LevelPopUp::Dependencies;
     using Interfaces = BoundInterfaces<IInitializable>;
 
     /// The resource each level asks for, by level.
     static constexpr std::array<const char*, 6> pickables{"Meat", "Copper",  "Gold",
                                                           "Gold", "Grenade", "Ammunition"};
 
-    /// Starts play in `world`, opens the HUD on `signalBus`, reads and clears the first start in the
-    /// record of `playerData`.
-    StartPopUpViewController(std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
-                             std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData);
+    using LevelPopUp::LevelPopUp;
 
     /// Has OK call PressOk, for the life of the button's scene object, and keeps the progress record.
     void Initialize() override;
@@ -69,10 +62,6 @@ protected:
     void OnShow() override;
 
 private:
-    std::shared_ptr<World> _world;
-    std::shared_ptr<SignalBus> _signalBus;
-    std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> _playerData;
-    std::shared_ptr<CommonPlayerData> _commonPlayerData;
 };
 
 /// A full window of the Local layer called "StartPopUp", with StartPopUpViewController.
