@@ -115,7 +115,8 @@ def player(look, controller, attack_radius):
         {"type": "PlayerView", "animator": "Model", "collider": "AttackRange", "collector": "Collector",
          "meshTransform": "Model", "shootEffect": look["muzzlePath"]},
         blob(0.55)], children=[
-        obj("Model", comps=[{"type": "Animator", "controller": controller}], children=[humanoid(look)]),
+        obj("Model", comps=[{"type": "Animator", "controller": controller},
+                            {"type": "PlayerEventReceiverView", "playerView": ""}], children=[humanoid(look)]),
         obj("BodyCollider", layer="Player", comps=[
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8}]),
         # The attack range and the enemies' senses are both static, so they never touch each other:
@@ -127,14 +128,14 @@ def player(look, controller, attack_radius):
             {"type": "SphereCollider", "center": [0, 0.6, 0], "radius": 0.9, "isTrigger": True}])])
 
 
-def enemy(look, speed):
+def enemy(look, speed, controller):
     return obj("Enemy", layer="Enemy", comps=[
-        {"type": "EnemyView", "navMeshAgent": "", "triggerCollider": "Sense", "bodyCollider": "",
-         "mesh": "Model/Body/Torso"},
+        {"type": "EnemyView", "navMeshAgent": "", "animator": "Model", "triggerCollider": "Sense",
+         "bodyCollider": "", "mesh": "Model/Body/Torso"},
         {"type": "NavMeshAgent", "speed": speed, "angularSpeed": 540, "acceleration": 12, "stoppingDistance": 1.2},
         {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
         blob(0.55)], children=[
-        obj("Model", comps=[{"type": "Animator", "controller": "anim/Enemy.json"}], children=[humanoid(look)]),
+        obj("Model", comps=[{"type": "Animator", "controller": controller}], children=[humanoid(look)]),
         obj("Sense", layer="Enemy", comps=[
             {"type": "SphereCollider", "center": [0, 1, 0], "radius": 5, "isTrigger": True, "isStatic": True}])])
 
@@ -142,7 +143,7 @@ def enemy(look, speed):
 def pickable(name, ground, model_children):
     marker = [g + (1 - g) * 0.35 for g in ground]
     return obj(name, layer="Pickable", comps=[
-        {"type": "PickableView"},
+        {"type": "PickableView", "collider": "", "mesh": "Marker"},
         {"type": "SphereCollider", "center": [0, 0.5, 0], "radius": 0.7, "isTrigger": True, "isStatic": True},
         blob(0.45)], children=[
         prim("Marker", "Cylinder", marker, [0, 0.012, 0], [0.85, 0.004, 0.85], unlit=True),

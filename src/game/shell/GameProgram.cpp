@@ -9,8 +9,10 @@
 #include "engine/di/Context.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "game/screens/ScreenRect.h"
+#include "game/screens/popups/StartPopUp.h"
 #include "game/shell/GameSetup.h"
-#include "game/simulation/EcsExtensions.h"
 #include "game/simulation/components/GameStateComponents.h"
 
 namespace sixages::game {
@@ -29,8 +31,19 @@ bool GameProgram::IsPlaying() const {
     if (_gameContext == nullptr) {
         return false;
     }
-    World& world = *_gameContext->GetContainer().Resolve<World>();
-    return EcsExtensions::GetGameStage(world).Get<GameStageComponent>().Value == EGameStage::Play;
+    Filter& stages = _gameContext->GetContainer().Resolve<World>()->GetFilter<Inc<GameStageComponent>>();
+    return !stages.IsEmpty() && stages.GetEntity(0).Get<GameStageComponent>().Value == EGameStage::Play;
+}
+
+std::optional<Vector2> GameProgram::StartButtonPoint() const {
+    if (_gameContext == nullptr) {
+        return std::nullopt;
+    }
+    const auto view = _gameContext->GetContainer().Resolve<StartPopUpView>();
+    if (!view->IsShow()) {
+        return std::nullopt;
+    }
+    return ScreenRectOf(view->OkButton()).Center();
 }
 
 void GameProgram::RunGameScene() {

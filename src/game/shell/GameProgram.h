@@ -2,7 +2,10 @@
 /// GameProgram: the game as the program starts it until the full start-up exists: the project context,
 /// the "Game" scene and its start pop-up.
 
+#include <optional>
 #include <string>
+
+#include "engine/core/Vector2.h"
 
 namespace sixages {
 class Context;
@@ -31,6 +34,9 @@ public:
     Context* GameContext() const { return _gameContext; }
     /// Whether the game scene runs and its stage is Play.
     bool IsPlaying() const;
+    /// The screen point at the middle of the start pop-up's OK button while the pop-up is shown; none
+    /// otherwise. [Units: pixels, origin bottom-left]
+    std::optional<Vector2> StartButtonPoint() const;
 
 private:
     void RunGameScene();
