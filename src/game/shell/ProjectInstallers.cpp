@@ -12,11 +12,11 @@
 #include "engine/di/SignalBus.h"
 #include "engine/scene/SceneContext.h"
 #include "game/persistence/StorageInstaller.h"
+#include "game/screens/ProjectUiInstaller.h"
 #include "game/shell/GameSetup.h"
 #include "game/shell/loading/SceneLoadingManager.h"
 #include "game/simulation/signals/SignalInstaller.h"
 #include "game/support/utils/Analytics.h"
-#include "game/ui_framework/VelvixInstaller.h"
 
 namespace sixages::game {
 
@@ -42,7 +42,7 @@ void StartApplicationProject(const std::string& assetsRoot) {
     project.AddInstaller(std::make_shared<ProjectInstaller>());
     project.AddInstaller(std::make_shared<ProjectPrefabsInstaller>(assetsRoot));
     project.AddInstaller(std::make_shared<SignalInstaller>());
-    project.AddInstaller(std::make_shared<VelvixInstaller>(EWindowLayer::Project));
+    project.AddInstaller(std::make_shared<ProjectUiInstaller>());
     project.AddInstaller(std::make_shared<AnalyticsInstaller>());
     project.Start();
 }
