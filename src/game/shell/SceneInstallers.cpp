@@ -13,6 +13,7 @@
 #include "game/screens/menus/MainMenu.h"
 #include "game/screens/menus/SplashScreen.h"
 #include "game/shell/loading/ISceneLoadingManager.h"
+#include "game/shell/loading/EScene.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/support/utils/Analytics.h"
 #include "game/ui_framework/SignalExtensions.h"
@@ -22,9 +23,9 @@
 namespace sixages::game {
 namespace {
 
-SceneObject& InstantiateIntoActiveScene(const char* templateKey, Container* container = nullptr) {
+SceneObject& Instantiate(const char* templateKey, Scene* scene, Container* container = nullptr) {
     InstantiateParams params;
-    params.scene = SceneManager::Main().GetActiveScene();
+    params.scene = scene;
     params.container = container;
     return PrefabLibrary::Main().Load(templateKey)->Instantiate(params);
 }
@@ -51,7 +52,7 @@ void SplashInstaller::InstallBindings(Container& container) {
 }
 
 void SplashUiPrefabInstaller::InstallBindings(Container& container) {
-    Transform& canvas = InstantiateIntoActiveScene("ui/SplashCanvas", &container).GetTransform();
+    Transform& canvas = Instantiate("ui/SplashCanvas", SceneManager::Main().GetActiveScene(), &container).GetTransform();
     UiBindExtensions::BindUiView<SplashScreenViewController, SplashScreenView>(
         container, PrefabLibrary::Main().Load("ui/SplashScreen"), &canvas, false);
 }
@@ -62,14 +63,15 @@ void MenuInstaller::InstallBindings(Container& container) {
 }
 
 void MenuUiPrefabInstaller::InstallBindings(Container& container) {
-    SceneObject& canvas = InstantiateIntoActiveScene("ui/MenuCanvas");
+    SceneObject& canvas = Instantiate("ui/MenuCanvas", SceneManager::Main().GetActiveScene());
     container.Bind<Canvas>().FromInstance(std::shared_ptr<Canvas>(canvas.GetComponent<Canvas>(), [](Canvas*) {}));
     UiBindExtensions::BindUiView<MainMenuViewController, MainMenuView>(
         container, PrefabLibrary::Main().Load("ui/MainMenu"), &canvas.GetTransform(), false);
 }
 
 void LoadingInstaller::InstallBindings(Container& container) {
-    InstantiateIntoActiveScene("ui/LoadingCanvas", &container);
+    // The scene being left is still the active one while the loading scene starts.
+    Instantiate("ui/LoadingCanvas", SceneManager::Main().GetSceneByName(ToString(EScene::LoadingScene)), &container);
 }
 
 void RegisterSceneInstallers() {
