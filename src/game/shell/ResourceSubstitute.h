@@ -39,12 +39,12 @@ public:
     /// As AddSubstitute, replacing an entry that is present.
     template <class TContract, class TReplacement>
     static void ReplaceSubstitute() {
-        Types()[typeid(TContract)] = TypeEntry<TContract, TReplacement>();
+        Types().insert_or_assign(typeid(TContract), TypeEntry<TContract, TReplacement>());
     }
     /// As AddSubstitute with an instance, replacing an entry that is present.
     template <class TContract, class T>
     static void ReplaceSubstitute(std::shared_ptr<T> instance) {
-        Data()[typeid(TContract)] = std::any(std::shared_ptr<TContract>(std::move(instance)));
+        Data().insert_or_assign(typeid(TContract), std::any(std::shared_ptr<TContract>(std::move(instance))));
     }
     /// Removes TContract's class and instance; whether either was there.
     template <class TContract>
