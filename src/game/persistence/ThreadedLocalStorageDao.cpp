@@ -150,6 +150,7 @@ bool ThreadedLocalStorage::LoadWith(const std::function<void(const nlohmann::ord
 
 void ThreadedLocalStorage::RemoveFiles() {
     FileHandling::DeleteIfExists(_paths.File);
+    FileHandling::DeleteIfExists(_paths.NewFile);
     FileHandling::DeleteIfExists(_paths.OldFile);
 }
 

@@ -1,9 +1,12 @@
 #include "game/screens/ScreenViews.h"
 
+#include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceView.h"
 #include "game/screens/popups/BlackScreen.h"
 #include "game/screens/popups/CompleteGame.h"
+#include "game/screens/popups/ConsentPopUp.h"
 #include "game/screens/popups/FinishPopUp.h"
+#include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
 
 namespace sixages::game {
@@ -14,6 +17,9 @@ void RegisterScreenViews() {
     FinishPopUpView::RegisterType();
     BlackScreenView::RegisterType();
     CompleteGameView::RegisterType();
+    InGameMenuView::RegisterType();
+    ConsentPopUpTarget::RegisterType();
+    PauseButtonView::RegisterType();
 }
 
 }  // namespace sixages::game

@@ -3,24 +3,21 @@
 #include "engine/scene/SceneManager.h"
 #include "game/screens/menus/MenuViews.h"
 #include "game/shell/GameSetup.h"
-#include "game/shell/ProjectInstallers.h"
 #include "game/shell/SceneInstallers.h"
 #include "game/shell/loading/EScene.h"
 #include "game/support/utils/Analytics.h"
-#include "game/ui_framework/UiTypes.h"
 
 namespace sixages::game {
 
 void ApplicationProgram::RegisterTypes() {
     RegisterGameTypes();
-    RegisterUiFrameworkTypes();
     RegisterMenuViews();
     RegisterSceneInstallers();
 }
 
 ApplicationProgram::ApplicationProgram(const std::string& assetsRoot) {
     RegisterTypes();
-    StartApplicationProject(assetsRoot);
+    StartGameProject(assetsRoot);
     SceneManager::Main().LoadSceneAsync(ToString(EScene::SplashScene), LoadSceneMode::Single);
 }
 

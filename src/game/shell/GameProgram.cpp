@@ -48,7 +48,6 @@ std::optional<Vector2> GameProgram::StartButtonPoint() const {
 
 void GameProgram::RunGameScene() {
     _gameContext = &RunGameContext();
-    InitializeGameUi(*_gameContext);
 }
 
 }  // namespace sixages::game

@@ -12,19 +12,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/ActorViews.h"
-#include "game/actors/ITouchpadViewController.h"
-#include "game/actors/IUiInitializable.h"
-#include "game/persistence/StorageInstaller.h"
 #include "game/screens/ProjectUiInstaller.h"
+#include "game/screens/GameUiPrefabInstaller.h"
 #include "game/screens/ScreenViews.h"
-#include "game/screens/hud/GameHudInstaller.h"
-#include "game/screens/popups/StartPopUp.h"
 #include "game/shell/EcsInstaller.h"
+#include "game/shell/GameInstaller.h"
+#include "game/shell/ProjectInstallers.h"
 #include "game/shell/ResourceSubstitute.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/signals/SignalInstaller.h"
-#include "game/ui_framework/SignalExtensions.h"
+#include "game/ui_framework/UiTypes.h"
+#include "game/ui_framework/VelvixInstaller.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
@@ -47,11 +46,13 @@ void RegisterGameTypes() {
     SceneContext::RegisterType();
     RegisterWorldViews();
     RegisterActorViews();
+    RegisterUiFrameworkTypes();
     RegisterScreenViews();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
-    InstallerRegistry::Register("GameHudInstaller", [] { return std::make_shared<GameHudInstaller>(); });
-    InstallerRegistry::Register("GameServicesInstaller",
-                                [] { return std::make_shared<GameServicesInstaller>(); });
+    InstallerRegistry::Register("GameUiPrefabInstaller", [] { return std::make_shared<GameUiPrefabInstaller>(); });
+    InstallerRegistry::Register("GameInstaller", [] { return std::make_shared<GameInstaller>(); });
+    InstallerRegistry::Register("VelvixInstaller",
+                                [] { return std::make_shared<VelvixInstaller>(EWindowLayer::Local); });
 }
 
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot) {
@@ -67,10 +68,11 @@ void BindConfigurationAssets(Container& container, const std::string& assetsRoot
 
 void StartGameProject(const std::string& assetsRoot) {
     Context& project = ProjectContext::Get();
-    BindConfigurationAssets(project.GetContainer(), assetsRoot);
-    project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
+    project.AddInstaller(std::make_shared<ProjectInstaller>());
+    project.AddInstaller(std::make_shared<ProjectPrefabsInstaller>(assetsRoot));
     project.AddInstaller(std::make_shared<SignalInstaller>());
     project.AddInstaller(std::make_shared<ProjectUiInstaller>());
+    project.AddInstaller(std::make_shared<AnalyticsInstaller>());
     project.Start();
 }
 
@@ -94,15 +96,6 @@ Context& RunGameContext() {
         }
     }
     throw std::runtime_error(std::string("The scene \"") + kGameScene + "\" has no " + kGameContext);
-}
-
-void InitializeGameUi(Context& game) {
-    Container& container = game.GetContainer();
-    for (const auto& initializable : container.ResolveAll<IUiInitializable>()) {
-        initializable->Initialize();
-    }
-    SignalExtensions::OpenWindow<StartPopUpWindow>(container.GetSignalBus(), EWindowLayer::Local);
-    container.Resolve<ITouchpadViewController>()->SetActive(true);
 }
 
 Context& LoadGameScene(FrameLoop& loop, float dt) {

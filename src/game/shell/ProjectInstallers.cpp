@@ -8,14 +8,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/di/Container.h"
-#include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
-#include "engine/scene/SceneContext.h"
 #include "game/persistence/StorageInstaller.h"
-#include "game/screens/ProjectUiInstaller.h"
 #include "game/shell/GameSetup.h"
 #include "game/shell/loading/SceneLoadingManager.h"
-#include "game/simulation/signals/SignalInstaller.h"
 #include "game/support/utils/Analytics.h"
 
 namespace sixages::game {
@@ -35,16 +31,6 @@ void AnalyticsInstaller::InstallBindings(Container&) {
     Analytics& analytics = Analytics::Instance();
     analytics.SetLogging(true);
     analytics.Initialize(Analytics::ReadApiKey(data / "settings.json"), data);
-}
-
-void StartApplicationProject(const std::string& assetsRoot) {
-    Context& project = ProjectContext::Get();
-    project.AddInstaller(std::make_shared<ProjectInstaller>());
-    project.AddInstaller(std::make_shared<ProjectPrefabsInstaller>(assetsRoot));
-    project.AddInstaller(std::make_shared<SignalInstaller>());
-    project.AddInstaller(std::make_shared<ProjectUiInstaller>());
-    project.AddInstaller(std::make_shared<AnalyticsInstaller>());
-    project.Start();
 }
 
 }  // namespace sixages::game

@@ -1,5 +1,5 @@
 #pragma once
-/// The project context of the application: the installers that fill it and its start.
+/// The installers of the project context (StartGameProject puts them together).
 
 #include <string>
 
@@ -33,10 +33,5 @@ class AnalyticsInstaller final : public IInstaller {
 public:
     void InstallBindings(Container& container) override;
 };
-
-/// Builds and starts the project context the application runs on: ProjectInstaller,
-/// ProjectPrefabsInstaller, SignalInstaller, the Project window layer with its black screen,
-/// AnalyticsInstaller.
-void StartApplicationProject(const std::string& assetsRoot);
 
 }  // namespace sixages::game

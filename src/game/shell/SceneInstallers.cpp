@@ -12,13 +12,13 @@
 #include "engine/ui/Canvas.h"
 #include "game/screens/menus/MainMenu.h"
 #include "game/screens/menus/SplashScreen.h"
+#include "game/screens/popups/ConsentPopUp.h"
 #include "game/shell/loading/ISceneLoadingManager.h"
 #include "game/shell/loading/EScene.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/support/utils/Analytics.h"
 #include "game/ui_framework/SignalExtensions.h"
 #include "game/ui_framework/UiBindExtensions.h"
-#include "game/ui_framework/VelvixInstaller.h"
 
 namespace sixages::game {
 namespace {
@@ -60,11 +60,14 @@ void SplashUiPrefabInstaller::InstallBindings(Container& container) {
 void MenuInstaller::InstallBindings(Container& container) {
     container.BindInterfacesAndSelf<MenuInitializer, IInitializable>().AsSingle();
     container.BindInterfacesAndSelf<MainMenuWindow, IWindow>().AsSingle();
+    container.BindInterfacesAndSelf<ConsentWindow, IWindow>().AsSingle();
 }
 
 void MenuUiPrefabInstaller::InstallBindings(Container& container) {
     SceneObject& canvas = Instantiate("ui/MenuCanvas", SceneManager::Main().GetActiveScene());
     container.Bind<Canvas>().FromInstance(std::shared_ptr<Canvas>(canvas.GetComponent<Canvas>(), [](Canvas*) {}));
+    UiBindExtensions::BindUiView<ConsentPopUpViewController, ConsentPopUpTarget>(
+        container, PrefabLibrary::Main().Load("ui/ConsentPopUp"), &canvas.GetTransform(), false);
     UiBindExtensions::BindUiView<MainMenuViewController, MainMenuView>(
         container, PrefabLibrary::Main().Load("ui/MainMenu"), &canvas.GetTransform(), false);
 }
@@ -80,7 +83,6 @@ void RegisterSceneInstallers() {
     RegisterInstaller<MenuInstaller>("MenuInstaller");
     RegisterInstaller<MenuUiPrefabInstaller>("MenuUiPrefabInstaller");
     RegisterInstaller<LoadingInstaller>("LoadingInstaller");
-    InstallerRegistry::Register("VelvixInstaller", [] { return std::make_shared<VelvixInstaller>(EWindowLayer::Local); });
 }
 
 }  // namespace sixages::game

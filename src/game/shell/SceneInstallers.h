@@ -48,14 +48,15 @@ public:
     void InstallBindings(Container& container) override;
 };
 
-/// MenuInitializer, then MainMenuWindow, each as itself and its interfaces, single.
+/// MenuInitializer, then MainMenuWindow and ConsentWindow, each as itself and its interfaces, single.
 class MenuInstaller final : public IInstaller {
 public:
     void InstallBindings(Container& container) override;
 };
 
 /// The menu canvas "ui/MenuCanvas" into the active scene, bound as the canvas (eager), and under it,
-/// inactive, the view "ui/MainMenu" with MainMenuViewController.
+/// inactive, the question pop-up "ui/ConsentPopUp" with ConsentPopUpViewController and the view
+/// "ui/MainMenu" with MainMenuViewController.
 class MenuUiPrefabInstaller final : public IInstaller {
 public:
     void InstallBindings(Container& container) override;
@@ -68,8 +69,7 @@ public:
     void InstallBindings(Container& container) override;
 };
 
-/// Registers the installers above by their class names, with "VelvixInstaller" (the Local layer) for the
-/// scene files.
+/// Registers the installers above by their class names for the scene files.
 void RegisterSceneInstallers();
 
 }  // namespace sixages::game

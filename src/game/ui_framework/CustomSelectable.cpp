@@ -5,6 +5,8 @@
 #include "game/ui_framework/CustomSelectable.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
 
 namespace sixages::game {
 namespace {
@@ -38,6 +40,12 @@ ColorBlock CustomSelectable::HighlightColors() {
     colors.selectedColor = {1.0f, 0.78f, 0.2f, 1.0f};
     colors.pressedColor = {0.85f, 0.6f, 0.1f, 1.0f};
     return colors;
+}
+
+void CustomSelectable::SelectAndRaise() {
+    EventSystem::Main().SetSelectedGameObject(&GetSceneObject());
+    BaseEventData data{Ref<SceneObject>(EventSystem::Main().CurrentSelectedGameObject())};
+    OnSelect(data);
 }
 
 Selectable* CustomSelectable::FindSelectableOnUp() const {

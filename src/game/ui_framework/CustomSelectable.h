@@ -43,6 +43,10 @@ public:
     /// The tints a control takes when it was left at the engine's defaults: a clear gold when selected.
     static ColorBlock HighlightColors();
 
+    /// Selects it through the event system, then calls its select handler directly, so the selected look
+    /// and the select events also come when the event system had it selected already.
+    void SelectAndRaise();
+
     Selectable* FindSelectableOnUp() const override;
     Selectable* FindSelectableOnDown() const override;
     Selectable* FindSelectableOnLeft() const override;

@@ -1,5 +1,6 @@
 #include "game/ui_framework/CustomUIComponentExtensions.h"
 
+#include "engine/scene/AddTo.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/CustomToggle.h"
 
@@ -15,6 +16,10 @@ Observable<bool> CustomUIComponentExtensions::OnValueChangedAsObservable(CustomT
         onNext(target->isOn());
         return target->onValueChanged().Subscribe(std::move(onNext));
     });
+}
+
+void CustomUIComponentExtensions::BindClick(CustomButton& button, std::function<void()> action) {
+    AddTo(OnClickAsObservable(button).Subscribe([action = std::move(action)](const Unit&) { action(); }), button);
 }
 
 }  // namespace sixages::game

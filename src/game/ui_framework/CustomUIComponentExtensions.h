@@ -1,6 +1,8 @@
 #pragma once
 /// CustomUIComponentExtensions: the game's own controls as observables.
 
+#include <functional>
+
 #include "engine/rx/Observable.h"
 #include "engine/rx/Unit.h"
 
@@ -15,6 +17,8 @@ struct CustomUIComponentExtensions {
     static Observable<Unit> OnClickAsObservable(CustomButton& button);
     /// For each subscriber, `toggle`'s current value first, then every notified change.
     static Observable<bool> OnValueChangedAsObservable(CustomToggle& toggle);
+    /// Calls `action` on every click of `button`, for as long as the button's scene object lives.
+    static void BindClick(CustomButton& button, std::function<void()> action);
 };
 
 }  // namespace sixages::game

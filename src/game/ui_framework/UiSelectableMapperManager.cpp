@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "engine/di/SignalBus.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/EventSystem.h"
 #include "game/ui_framework/CustomSelectable.h"
 #include "game/ui_framework/IWindow.h"
 #include "game/ui_framework/WindowSignals.h"
@@ -78,9 +76,7 @@ void UiSelectableMapperManager::Restore(const std::string& windowName) {
     if (selectable == nullptr) {
         return;
     }
-    EventSystem::Main().SetSelectedGameObject(&selectable->GetSceneObject());
-    BaseEventData data{EventSystem::Main().CurrentSelectedGameObject()};
-    selectable->OnSelect(data);
+    selectable->SelectAndRaise();
 }
 
 void UiSelectableMapperManager::Remember(CustomSelectable* selected) {

@@ -78,7 +78,12 @@ void WindowsController::Initialize() {
     _disposables.Add(_signalBus->Subscribe<SignalOpenRootWindow>(
         [this](const SignalOpenRootWindow&) { OpenRoot(); }, _windowLayer));
     if (_windowLayer == EWindowLayer::Local) {
-        _disposables.Add(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) { Back(); }));
+        // The player's back never empties the layer: the one window left is what they are looking at.
+        _disposables.Add(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) {
+            if (_windowsStack.size() > 1) {
+                Back();
+            }
+        }));
     }
 }
 

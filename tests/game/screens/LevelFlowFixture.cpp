@@ -28,7 +28,6 @@ void LevelFlowFixture::SetUp() {
 
 void LevelFlowFixture::Start() {
     game = &LoadGameScene(loop, kFrame);
-    InitializeGameUi(*game);
     while (Game<World>()->GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty()) Frames(1);
 }
 

@@ -146,9 +146,11 @@ TEST_F(Application_, BackOnTheMainMenuLeavesItOpen) {
 TEST_F(Application_, TheKeyboardMovesBetweenTheButtonsAndExitQuits) {
     StartAtTheMenu();
     Send(Key(InputEventKind::Move, MoveDirection::Up));
-    EXPECT_EQ(Selected(), "Continue");
+    EXPECT_EQ(Selected(), "Exit") << "nothing to continue: Continue is passed over and the list wraps round";
     Send(Key(InputEventKind::Move, MoveDirection::Up));
-    EXPECT_EQ(Selected(), "Exit") << "the list wraps round";
+    EXPECT_EQ(Selected(), "NewGame");
+    Send(Key(InputEventKind::Move, MoveDirection::Down));
+    EXPECT_EQ(Selected(), "Exit");
     Send(Key(InputEventKind::Submit));
     EXPECT_TRUE(Application::IsQuitRequested());
 }

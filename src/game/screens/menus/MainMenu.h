@@ -9,11 +9,16 @@
 #include "engine/scene/Ref.h"
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
+#include "game/simulation/save/GameState.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/ui_framework/UiController.h"
 #include "game/ui_framework/UiMarkers.h"
 #include "game/ui_framework/UiView.h"
 #include "game/ui_framework/WindowBase.h"
+
+namespace sixages {
+class SignalBus;
+}  // namespace sixages
 
 namespace sixages::game {
 
@@ -35,28 +40,45 @@ private:
     Ref<CustomButton> _exit;
 };
 
-/// Continue and New game both load "Game", then save a fresh progress record; Exit quits. Main thread
-/// only.
+/// Continue loads "Game" keeping the stored progress (the game scene restores the saved world); it can be
+/// used only when there is something to continue: a level, a count or a saved world. New game starts over:
+/// when there is something to lose it first asks, and only Yes loads "Game", saves a fresh progress record
+/// and removes the saved world. Exit quits. Main thread only.
 class MainMenuViewController final : public UiController<MainMenuView>,
                                      public IInitializable,
                                      public IDefaultSelectable {
 public:
-    using Dependencies = di::Deps<ISceneLoadingManager, ICommonPlayerDataService<CommonPlayerData>>;
+    /// The question New game asks when there is progress to lose.
+    static constexpr const char* kNewGameQuestion = "Start a new game? Your progress will be lost.";
+
+    using Dependencies = di::Deps<ISceneLoadingManager, ICommonPlayerDataService<CommonPlayerData>,
+                                  IGameStateService<GameState>, SignalBus>;
     using Interfaces = BoundInterfaces<IInitializable>;
     MainMenuViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager,
-                           std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData);
+                           std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData,
+                           std::shared_ptr<IGameStateService<GameState>> gameState, std::shared_ptr<SignalBus> signalBus);
     /// Wires the three buttons for the life of their objects.
     void Initialize() override;
     /// New game.
     CustomSelectable* DefaultSelectable() const override;
-    /// Loads "Game", then saves a fresh progress record (which the service caches at once).
+    /// Asks first when HasProgress, then starts over on Yes; starts over at once otherwise.
     void OnNewGame();
-    /// As OnNewGame.
+    /// Loads "Game" with the stored progress; nothing when there is nothing to continue.
     void OnContinue();
+    /// Whether the stored progress is beyond a fresh record (a level or a count) or a world is saved.
+    bool HasProgress() const;
+
+protected:
+    /// Lets Continue be used only when there is something to continue.
+    void OnShow() override;
 
 private:
+    void StartOver();
+
     std::shared_ptr<ISceneLoadingManager> _sceneLoadingManager;
     std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> _playerData;
+    std::shared_ptr<IGameStateService<GameState>> _gameState;
+    std::shared_ptr<SignalBus> _signalBus;
 };
 
 /// A full window of the Local layer called "MainMenu" that back never closes; it registers New game with

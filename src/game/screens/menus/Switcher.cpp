@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/scene/AddTo.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
 #include "game/ui_framework/CustomButton.h"
+#include "game/ui_framework/CustomUIComponentExtensions.h"
 
 namespace sixages::game {
 
@@ -25,10 +25,10 @@ void Switcher::RegisterType() {
 void Switcher::Awake() {
     _selectable = Ref<CustomSelectable>(GetSceneObject().GetComponent<CustomSelectable>());
     if (CustomButton* prev = prevBtn.Get()) {
-        AddTo(prev->onClick().Subscribe([this](const Unit&) { PrevState(); }), *prev);
+        CustomUIComponentExtensions::BindClick(*prev, [this] { PrevState(); });
     }
     if (CustomButton* next = nextBtn.Get()) {
-        AddTo(next->onClick().Subscribe([this](const Unit&) { NextState(); }), *next);
+        CustomUIComponentExtensions::BindClick(*next, [this] { NextState(); });
     }
 }
 

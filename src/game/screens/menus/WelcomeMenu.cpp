@@ -1,9 +1,9 @@
 #include "game/screens/menus/WelcomeMenu.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/AddTo.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ui_framework/CustomButton.h"
+#include "game/ui_framework/CustomUIComponentExtensions.h"
 
 namespace sixages::game {
 
@@ -13,8 +13,8 @@ void WelcomeMenuView::RegisterType() {
 }
 
 void WelcomeMenuViewController::Initialize() {
-    CustomButton& button = View->WelcomeButton();
-    AddTo(button.onClick().Subscribe([](const Unit&) { Log::Info("Hello Ivro, Welcome to new world"); }), button);
+    CustomUIComponentExtensions::BindClick(View->WelcomeButton(),
+                                           [] { Log::Info("Hello Ivro, Welcome to new world"); });
 }
 
 void WelcomeMenuWindow::AddControllers() {
