@@ -139,7 +139,9 @@ std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSyste
     if (!options.autoplay) {
         return live;
     }
-    return std::make_unique<game::AutoPlayer>(std::move(live), *shown.game, report);
+    const game::IPlayedProgram& program =
+        shown.game ? static_cast<const game::IPlayedProgram&>(*shown.game) : *shown.application;
+    return std::make_unique<game::AutoPlayer>(std::move(live), program, report);
 }
 
 // The window comes before the sound, so that a missing display is the first thing the run reports.
@@ -207,11 +209,11 @@ int main(int argc, char** argv) {
         std::printf("%s", UsageText().c_str());
         return 0;
     }
-    if (options.autoplay && options.scene.empty()) {
-        options.scene = "Game";
-    }
-    if (options.autoplay && options.scene != "Game") {
-        std::fprintf(stderr, "sixages: --autoplay plays the game scene; drop --scene %s\n", options.scene.c_str());
+    // An autoplay run starts at the splash and presses New game through the menu, unless it is sent straight
+    // into the game scene.
+    if (options.autoplay && !options.scene.empty() && options.scene != "Game" && options.scene != "SplashScene") {
+        std::fprintf(stderr, "sixages: --autoplay plays from the splash or the game scene; drop --scene %s\n",
+                     options.scene.c_str());
         return kExitUsage;
     }
     if (options.version) {

@@ -57,6 +57,7 @@ constexpr std::array kGamepadButtons{
     Binding{SDL_CONTROLLER_BUTTON_DPAD_DOWN, InputEventKind::Move, MoveDirection::Down},
     Binding{SDL_CONTROLLER_BUTTON_A, InputEventKind::Submit},
     Binding{SDL_CONTROLLER_BUTTON_B, InputEventKind::Cancel},
+    Binding{SDL_CONTROLLER_BUTTON_START, InputEventKind::Cancel},
 };
 
 template <std::size_t N>

@@ -15,7 +15,7 @@ enum class InputEventKind : std::uint8_t {
     PointerUp,    ///< the mouse button or finger was released at `position`
     Move,         ///< a navigation step (arrows, WASD, d-pad, left stick) in `direction`
     Submit,       ///< Enter, Space, or a gamepad's A button
-    Cancel,       ///< Escape, Android's Back key, or a gamepad's B button
+    Cancel,       ///< Escape, Android's Back key, or a gamepad's B or Start button
     DebugToggle,  ///< F3: show or hide the debug view
 };
 

@@ -36,14 +36,7 @@ bool GameProgram::IsPlaying() const {
 }
 
 std::optional<Vector2> GameProgram::StartButtonPoint() const {
-    if (_gameContext == nullptr) {
-        return std::nullopt;
-    }
-    const auto view = _gameContext->GetContainer().Resolve<StartPopUpView>();
-    if (!view->IsShow()) {
-        return std::nullopt;
-    }
-    return ScreenRectOf(view->OkButton()).Center();
+    return StartPopUpOkPoint(_gameContext);
 }
 
 void GameProgram::RunGameScene() {

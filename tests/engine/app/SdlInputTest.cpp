@@ -168,6 +168,7 @@ TEST(SdlInput, KeysAndGamepadButtonsBecomeMoveSubmitAndCancel) {
         {PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Navigation(Move, MoveDirection::Down)},
         {PadButton(SDL_CONTROLLER_BUTTON_A), Navigation(Submit)},
         {PadButton(SDL_CONTROLLER_BUTTON_B), Navigation(Cancel)},
+        {PadButton(SDL_CONTROLLER_BUTTON_START), Navigation(Cancel)},
         {PadButton(SDL_CONTROLLER_BUTTON_X), std::nullopt},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
