@@ -58,7 +58,7 @@ public:
     void PressOk();
 
 protected:
-    /// Names the current level's resource and shows its icon.
+    /// Names the current level's resource, shows its icon and selects OK.
     void OnShow() override;
 
 private:
