@@ -12,6 +12,7 @@
 #include "game/screens/popups/CompleteGame.h"
 #include "game/screens/popups/ConsentPopUp.h"
 #include "game/screens/popups/FinishPopUp.h"
+#include "game/screens/popups/FocusView.h"
 #include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
 #include "game/shell/loading/ISceneLoadingManager.h"
@@ -46,6 +47,8 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     BindView<ResourceViewController, ResourceView>(container, "ui/ResourceView", canvas);
     BindView<JoystickViewController, JoystickView>(container, "ui/Joystick", canvas);
     BindView<InGameMenuViewController, InGameMenuView>(container, "ui/InGameMenu", canvas);
+    UiBindExtensions::BindUiView<FocusViewController, FocusView>(container, PrefabLibrary::Main().Load("ui/FocusView"),
+                                                                 nullptr, false);
     BindView<ConsentPopUpViewController, ConsentPopUpTarget>(container, "ui/ConsentPopUp", canvas);
     BindView<TouchpadViewController, TouchpadView>(container, "ui/Touchpad", canvas);
     BindView<PauseButtonViewController, PauseButtonView>(container, "ui/PauseButton", canvas);

@@ -6,8 +6,9 @@
 namespace sixages::game {
 
 /// Instantiates the HUD canvas "ui/HudCanvas" into the active scene and binds under it, inactive, in this
-/// order: the game-complete, start pop-up, finish pop-up, resource, joystick, in-game menu, question
-/// pop-up, touch surface and pause-button views with their controllers. Templates come from the main
+/// order: the game-complete, start pop-up, finish pop-up, resource, joystick and in-game menu views, the
+/// focus overlay (at the scene root, not under the canvas), the question pop-up, touch surface and
+/// pause-button views, each with its controller. Templates come from the main
 /// template library.
 class GameUiPrefabInstaller final : public IInstaller {
 public:

@@ -6,6 +6,7 @@
 #include "game/screens/popups/CompleteGame.h"
 #include "game/screens/popups/ConsentPopUp.h"
 #include "game/screens/popups/FinishPopUp.h"
+#include "game/screens/popups/FocusView.h"
 #include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
 
@@ -20,6 +21,7 @@ void RegisterScreenViews() {
     InGameMenuView::RegisterType();
     ConsentPopUpTarget::RegisterType();
     PauseButtonView::RegisterType();
+    FocusView::RegisterType();
 }
 
 }  // namespace sixages::game

@@ -1,8 +1,9 @@
-// A Cancel is judged by the focus the HUD had when it came and acted on in the next frame; see the in-game
-// menu, which closes on the same event.
+// The window stack hears a Cancel before this controller does, so a Cancel that closes the in-game menu
+// has already given the HUD the focus back when it arrives here; the frame the focus came in tells the two
+// apart.
 #include "game/screens/hud/PauseButton.h"
 
-#include "engine/rx/FrameStreams.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "game/screens/popups/InGameMenu.h"
@@ -19,10 +20,16 @@ void PauseButtonView::RegisterType() {
 void PauseButtonViewController::Initialize() {
     CustomUIComponentExtensions::BindClick(View->Button(), [this] { OpenMenu(); });
     _disposables.Add(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) {
-        if (InFocus()) {
-            _disposables.Add(rx::NextFrame().Subscribe([this](const Unit&) { OpenMenu(); }));
+        if (_focusFrame < Time::FrameCount()) {
+            OpenMenu();
         }
     }));
+}
+
+void PauseButtonViewController::OnHasFocus(bool inFocus) {
+    if (inFocus) {
+        _focusFrame = Time::FrameCount();
+    }
 }
 
 void PauseButtonViewController::OpenMenu() {

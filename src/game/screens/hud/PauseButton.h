@@ -2,6 +2,7 @@
 /// The HUD's pause control: a button in a corner that opens the in-game menu, as Escape, Android's Back and
 /// a gamepad's Start or B do during play.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/di/Deps.h"
@@ -31,7 +32,8 @@ private:
     Ref<CustomButton> button;
 };
 
-/// Opens InGameMenuWindow on the Local layer on a press, or on a Cancel while the HUD has the focus.
+/// Opens InGameMenuWindow on the Local layer on a press, or on a Cancel while the HUD has had the focus
+/// since an earlier frame (a Cancel that has just closed the in-game menu does not open it again).
 class PauseButtonViewController final : public UiController<PauseButtonView>, public IInitializable, public IDisposable {
 public:
     using Dependencies = di::Deps<SignalBus>;
@@ -42,9 +44,13 @@ public:
     /// Opens the in-game menu while the HUD is shown.
     void OpenMenu();
 
+protected:
+    void OnHasFocus(bool inFocus) override;
+
 private:
     std::shared_ptr<SignalBus> _signalBus;
     CompositeDisposable _disposables;
+    std::int64_t _focusFrame = 0;
 };
 
 }  // namespace sixages::game

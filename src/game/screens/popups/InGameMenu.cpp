@@ -1,6 +1,5 @@
-// A Cancel reaches every listener in one dispatch, and the HUD's pause control opens this menu on the same
-// event; each decides from the focus it had when the event came and acts on the next frame, so one press
-// of Escape does not both close the menu and open it again.
+// The pause is lifted when the menu hides, so the player's back (which the window stack handles) continues
+// exactly as the Continue button does.
 #include "game/screens/popups/InGameMenu.h"
 
 #include <utility>
@@ -8,9 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
-#include "engine/rx/FrameStreams.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/EventSystem.h"
 #include "game/screens/popups/BlackScreen.h"
 #include "game/shell/loading/ISceneLoadingManager.h"
 #include "game/simulation/Pause.h"
@@ -42,23 +39,21 @@ void InGameMenuViewController::Initialize() {
     CustomUIComponentExtensions::BindClick(View->GoMenu(), [this] { OnGoMenu(); });
     CustomUIComponentExtensions::BindClick(View->Continue(), [this] { OnContinue(); });
     CustomUIComponentExtensions::BindClick(View->SaveGame(), [this] { OnSaveGame(); });
-    _disposables.Add(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) {
-        if (InFocus()) {
-            _disposables.Add(rx::NextFrame().Subscribe([this](const Unit&) { OnContinue(); }));
-        }
-    }));
 }
 
 void InGameMenuViewController::OnShow() {
+    _leaving = false;
     _pauseService->PauseGame(true);
     View->GoMenu().SelectAndRaise();
 }
 
-void InGameMenuViewController::OnContinue() {
-    if (!IsActive()) {
-        return;
+void InGameMenuViewController::OnHide() {
+    if (!_leaving) {
+        _pauseService->PauseGame(false);
     }
-    _pauseService->PauseGame(false);
+}
+
+void InGameMenuViewController::OnContinue() {
     SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Local);
 }
 
@@ -67,6 +62,7 @@ void InGameMenuViewController::OnSaveGame() {
 }
 
 void InGameMenuViewController::OnGoMenu() {
+    _leaving = true;
     SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Local);
     SignalExtensions::OpenWindow<BlackScreenWindow>(*_signalBus, EWindowLayer::Project);
     _signalBus->Fire(SignalBlackScreen(false, [manager = _sceneLoadingManager] { manager->LoadScene(EScene::MainMenu); },

@@ -6,11 +6,9 @@
 
 #include "engine/di/Deps.h"
 #include "engine/di/Roles.h"
-#include "engine/rx/CompositeDisposable.h"
 #include "engine/scene/Ref.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/ui_framework/UiController.h"
-#include "game/ui_framework/UiMarkers.h"
 #include "game/ui_framework/UiView.h"
 #include "game/ui_framework/WindowBase.h"
 
@@ -40,34 +38,35 @@ private:
     Ref<CustomButton> _saveGame;
 };
 
-/// Pauses when shown and selects Go to menu; Continue lifts the pause and closes the menu (as a Cancel
-/// from the player does while the menu has the focus); Save game saves and leaves the menu open; Go to menu
-/// closes it and, after a short clearing fade, loads "MainMenu". Main thread only.
-class InGameMenuViewController final : public UiController<InGameMenuView>, public IInitializable, public IDisposable {
+/// Pauses when shown and selects Go to menu; Continue closes the menu (as the player's back does), which
+/// lifts the pause; Save game saves and leaves the menu open; Go to menu closes it, keeping the pause, and
+/// after a short clearing fade loads "MainMenu". Main thread only.
+class InGameMenuViewController final : public UiController<InGameMenuView>, public IInitializable {
 public:
     using Dependencies = di::Deps<ISceneLoadingManager, World, SignalBus, IPauseService>;
-    using Interfaces = BoundInterfaces<IInitializable, IDisposable>;
+    using Interfaces = BoundInterfaces<IInitializable>;
     InGameMenuViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager, std::shared_ptr<World> world,
                              std::shared_ptr<SignalBus> signalBus, std::shared_ptr<IPauseService> pauseService);
     void Initialize() override;
-    void Dispose() override { _disposables.Dispose(); }
     void OnContinue();
     void OnSaveGame();
     void OnGoMenu();
 
 protected:
     void OnShow() override;
+    /// Lifts the pause unless the player is leaving for the menu.
+    void OnHide() override;
 
 private:
     std::shared_ptr<ISceneLoadingManager> _sceneLoadingManager;
     std::shared_ptr<World> _world;
     std::shared_ptr<SignalBus> _signalBus;
     std::shared_ptr<IPauseService> _pauseService;
-    CompositeDisposable _disposables;
+    bool _leaving = false;
 };
 
-/// A full window of the Local layer called "InGameMenu"; back does not close it (Continue does).
-class InGameMenuWindow final : public WindowBase, public INoneBack {
+/// A full window of the Local layer called "InGameMenu".
+class InGameMenuWindow final : public WindowBase {
 public:
     std::string Name() const override { return "InGameMenu"; }
 
