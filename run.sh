@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Six Ages and starts it; arguments go to the game (try --help). Without arguments it opens the game:
-# drag with the mouse or a finger to walk. When no window can be opened it replays a recorded walk on SDL's
+# Builds Six Ages and starts it; arguments go to the game (try --help). Without arguments it opens the splash
+# and the main menu. When no window can be opened it replays a recorded walk on SDL's
 # offscreen driver instead and saves screenshots of it.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,7 +15,7 @@ fi
 # still cannot be had ends the game with status 3.
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   status=0
-  "$game" --scene Game || status=$?
+  "$game" || status=$?
   if [[ $status -ne 3 ]]; then
     exit $status
   fi

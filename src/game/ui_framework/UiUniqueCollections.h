@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <type_traits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -25,21 +26,26 @@ namespace detail {
     throw std::out_of_range("[UiCollection] No item has that key");
 }
 
-/// Items by key, in key order.
-template <class TKey, class TView>
+/// Items by key, in key order (`kOrdered` false) or in insertion order.
+template <class TKey, class TView, bool kOrdered>
 class KeyedItems {
 public:
     void Add(TView& view) {
-        if (!_views.emplace(view.Key(), &view).second) {
+        if (Locate(view.Key()) != _views.end()) {
             ThrowDuplicateKey();
+        }
+        if constexpr (kOrdered) {
+            _views.emplace_back(view.Key(), &view);
+        } else {
+            _views.emplace(view.Key(), &view);
         }
     }
     TView* Find(const TKey& key) const {
-        const auto found = _views.find(key);
+        const auto found = Locate(key);
         return found == _views.end() ? nullptr : found->second;
     }
     TView* Take(const TKey& key) {
-        const auto found = _views.find(key);
+        const auto found = Locate(key);
         if (found == _views.end()) {
             ThrowMissingKey();
         }
@@ -58,48 +64,20 @@ public:
     void Clear() { _views.clear(); }
 
 private:
-    std::map<TKey, TView*> _views;
+    using Entries = std::conditional_t<kOrdered, std::vector<std::pair<TKey, TView*>>, std::map<TKey, TView*>>;
+
+    auto Locate(const TKey& key) const {
+        if constexpr (kOrdered) {
+            return std::ranges::find(_views, key, &std::pair<TKey, TView*>::first);
+        } else {
+            return _views.find(key);
+        }
+    }
+
+    Entries _views;
 };
 
-/// Items by key, in insertion order.
-template <class TKey, class TView>
-class OrderedKeyedItems {
-public:
-    void Add(TView& view) {
-        if (Find(view.Key()) != nullptr) {
-            ThrowDuplicateKey();
-        }
-        _views.emplace_back(view.Key(), &view);
-    }
-    TView* Find(const TKey& key) const {
-        const auto found = std::ranges::find(_views, key, &Entry::first);
-        return found == _views.end() ? nullptr : found->second;
-    }
-    TView* Take(const TKey& key) {
-        const auto found = std::ranges::find(_views, key, &Entry::first);
-        if (found == _views.end()) {
-            ThrowMissingKey();
-        }
-        TView* view = found->second;
-        _views.erase(found);
-        return view;
-    }
-    std::vector<TView*> Items() const {
-        std::vector<TView*> items;
-        for (const auto& entry : _views) {
-            items.push_back(entry.second);
-        }
-        return items;
-    }
-    std::size_t Count() const { return _views.size(); }
-    void Clear() { _views.clear(); }
-
-private:
-    using Entry = std::pair<TKey, TView*>;
-    std::vector<Entry> _views;
-};
-
-/// A keyed collection that makes its items; Store is KeyedItems or OrderedKeyedItems, and `kLenient`
+/// A keyed collection that makes its items; Store is a KeyedItems, and `kLenient`
 /// makes At give null for a missing key instead of failing.
 template <class TKey, class TView, class Store, bool kLenient, class... TParams>
 class UiUniqueCollectionBase : public UiCollectionBase<TView>,
@@ -148,12 +126,12 @@ private:
 /// an IUniqueView<TKey> and an IParametrizedView<TKey, TParams...>.
 template <class TKey, class TView, class... TParams>
 using UiUniqueCollection =
-    detail::UiUniqueCollectionBase<TKey, TView, detail::KeyedItems<TKey, TView>, false, TParams...>;
+    detail::UiUniqueCollectionBase<TKey, TView, detail::KeyedItems<TKey, TView, false>, false, TParams...>;
 
 /// As UiUniqueCollection, listed (and cleared) in creation order, and At gives null for a missing key.
 template <class TKey, class TView, class... TParams>
 using UiUniqueOrderedCollection =
-    detail::UiUniqueCollectionBase<TKey, TView, detail::OrderedKeyedItems<TKey, TView>, true, TParams...>;
+    detail::UiUniqueCollectionBase<TKey, TView, detail::KeyedItems<TKey, TView, true>, true, TParams...>;
 
 /// Keyed items placed beforehand into `views`, filed under their keys when the object wakes (a repeated key
 /// is std::invalid_argument). Remove and Clear destroy the items.
@@ -194,7 +172,7 @@ protected:
     }
 
 private:
-    detail::KeyedItems<TKey, TView> _views;
+    detail::KeyedItems<TKey, TView, false> _views;
 };
 
 }  // namespace sixages::game

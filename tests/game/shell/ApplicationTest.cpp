@@ -59,16 +59,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kKey = "0123456789abcdef0123456789ABCDEF";
 
-// Hands out the events a test queues, in the next input phase.
-class QueuedInput final : public IInputSource {
-public:
-    void Poll(std::vector<InputEvent>& events) override {
-        events.insert(events.end(), queue.begin(), queue.end());
-        queue.clear();
-    }
-    std::vector<InputEvent> queue;
-};
-
 // Hands out the autoplayer's events while `autoplay` is set, and the queued ones always.
 class SwitchedInput final : public IInputSource {
 public:
