@@ -17,6 +17,9 @@
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/signals/SignalInstaller.h"
+#include "game/support/audio/AudioInstaller.h"
+#include "game/support/audio/GameSoundInstaller.h"
+#include "game/support/audio/KvAudioSources.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
@@ -39,8 +42,10 @@ void RegisterGameTypes() {
     SceneContext::RegisterType();
     RegisterWorldViews();
     RegisterActorViews();
+    KvAudioSources::RegisterType();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
     InstallerRegistry::Register("GameHudInstaller", [] { return std::make_shared<GameHudInstaller>(); });
+    InstallerRegistry::Register("GameSoundInstaller", [] { return std::make_shared<GameSoundInstaller>(); });
     InstallerRegistry::Register("GameServicesInstaller",
                                 [] { return std::make_shared<GameServicesInstaller>(); });
 }
@@ -65,6 +70,7 @@ void StartGameProject(const std::string& assetsRoot) {
     BindConfigurationAssets(project.GetContainer(), assetsRoot);
     project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
     project.AddInstaller(std::make_shared<SignalInstaller>());
+    project.AddInstaller(std::make_shared<AudioInstaller>());
     project.Start();
 }
 
