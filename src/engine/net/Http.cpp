@@ -129,10 +129,11 @@ HttpResponse Fetch(const HttpRequest& request) {
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     response.StatusCode = status;
     if (body.overLimit) {
-        response.Error = "the answer of " + request.Url + " is longer than " + std::to_string(request.MaxBodyBytes) +
-                         " bytes and was cut off";
+        response.Error = "the answer of " + request.Url + " is longer than " +
+                         std::to_string(request.MaxBodyBytes) + " bytes and was cut off";
     } else if (result != CURLE_OK) {
-        response.Error = std::string(errors[0] != '\0' ? errors : curl_easy_strerror(result)) + " (" + request.Url + ")";
+        response.Error =
+            std::string(errors[0] != '\0' ? errors : curl_easy_strerror(result)) + " (" + request.Url + ")";
     } else if (status >= 400) {
         response.Error = "HTTP " + std::to_string(status) + " from " + request.Url;
     } else {
@@ -159,7 +160,8 @@ void Http::Get(HttpRequest request, Completion done, MainThreadDispatcher& dispa
         return;
     }
     InitCurlOnce();
-    TheTransfers().Start([request = std::move(request), deliver = std::move(deliver)] { deliver(Fetch(request)); });
+    TheTransfers().Start(
+        [request = std::move(request), deliver = std::move(deliver)] { deliver(Fetch(request)); });
 }
 
 std::string Http::EscapeURL(std::string_view text) {

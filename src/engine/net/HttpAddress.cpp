@@ -23,7 +23,8 @@ std::optional<std::string> Part(CURLU* url, CURLUPart part) {
         return std::nullopt;
     std::string value(text);
     curl_free(text);
-    std::ranges::transform(value, value.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(value, value.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return value;
 }
 

@@ -87,8 +87,10 @@ TEST_F(HttpTest, ARedirectToPlainHttpElsewhereIsRefused) {
 
 TEST_F(HttpTest, AddressesThatAreNotHttpsAreRefusedWithoutAConnection) {
     const std::string port = std::to_string(server.Port());
-    const char* refused[] = {"ftp://127.0.0.1:%/x", "http://[::ffff:127.0.0.1]:%/x", "http://192.0.2.1:%/x",
-                             "file:///etc/passwd", "127.0.0.1:%/x", "", "gopher://localhost:%/"};
+    const char* refused[] = {"ftp://127.0.0.1:%/x",  "http://[::ffff:127.0.0.1]:%/x",
+                             "http://192.0.2.1:%/x", "file:///etc/passwd",
+                             "127.0.0.1:%/x",        "",
+                             "gopher://localhost:%/"};
     for (std::string url : refused) {
         if (const auto at = url.find('%'); at != std::string::npos)
             url.replace(at, 1, port);
@@ -105,10 +107,12 @@ TEST(HttpAddress, HttpsAnywhereAndPlainHttpOnlyOnLoopback) {
         const char* url;
         bool allowed;
     } cases[] = {
-        {"https://example.org/json", true}, {"HTTPS://Example.org/", true},  {"http://127.0.0.1:8080/", true},
-        {"http://127.1.2.3/", true},        {"http://localhost/", true},     {"http://LOCALHOST/", true},
-        {"http://[::1]:80/", true},         {"http://example.org/", false},  {"http://127.0.0.1.example/", false},
-        {"http://user@example.org/", false}, {"http://128.0.0.1/", false},   {"ws://localhost/", false},
+        {"https://example.org/json", true},   {"HTTPS://Example.org/", true},
+        {"http://127.0.0.1:8080/", true},     {"http://127.1.2.3/", true},
+        {"http://localhost/", true},          {"http://LOCALHOST/", true},
+        {"http://[::1]:80/", true},           {"http://example.org/", false},
+        {"http://127.0.0.1.example/", false}, {"http://user@example.org/", false},
+        {"http://128.0.0.1/", false},         {"ws://localhost/", false},
     };
     for (const auto& c : cases) EXPECT_EQ(!HttpAddress::Refusal(c.url).has_value(), c.allowed) << c.url;
 }

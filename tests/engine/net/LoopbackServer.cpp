@@ -28,18 +28,21 @@ LoopbackServer::~LoopbackServer() {
     impl_->thread.join();
 }
 
-void LoopbackServer::Answer(const std::string& path, int status, std::string body, std::chrono::milliseconds delay) {
-    impl_->server.Get(path, [status, body = std::move(body), delay](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(delay);
-        res.status = status;
-        res.set_content(body, "application/json");
-    });
+void LoopbackServer::Answer(const std::string& path, int status, std::string body,
+                            std::chrono::milliseconds delay) {
+    impl_->server.Get(
+        path, [status, body = std::move(body), delay](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(delay);
+            res.status = status;
+            res.set_content(body, "application/json");
+        });
 }
 
 void LoopbackServer::Redirect(const std::string& path, std::string location) {
-    impl_->server.Get(path, [location = std::move(location)](const httplib::Request&, httplib::Response& res) {
-        res.set_redirect(location);
-    });
+    impl_->server.Get(path,
+                      [location = std::move(location)](const httplib::Request&, httplib::Response& res) {
+                          res.set_redirect(location);
+                      });
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {

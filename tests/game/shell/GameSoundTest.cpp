@@ -37,7 +37,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 class ClickPlayable final : public IKvUiSoundPlayable {
 public:
     explicit ClickPlayable(Button& button) : button_(&button) {}
-    std::vector<UiSoundField> UiSoundFields() const override { return {UiSound(button_, GameSounds::kClick)}; }
+    std::vector<UiSoundField> UiSoundFields() const override {
+        return {UiSound(button_, GameSounds::kClick)};
+    }
 
 private:
     Button* button_;
@@ -70,7 +72,11 @@ protected:
         sounds->PlayerAttacked(EPlayerClass::Gunfire);
         sounds->LevelFinished();
         // The finish pop-up advances the level, then says that the next one starts.
-        ProjectContext::Get().GetContainer().Resolve<ICommonPlayerDataService<CommonPlayerData>>()->GetData()->CurrentLevel = 2;
+        ProjectContext::Get()
+            .GetContainer()
+            .Resolve<ICommonPlayerDataService<CommonPlayerData>>()
+            ->GetData()
+            ->CurrentLevel = 2;
         bus.Fire(SignalFinishEvolution{});
         Frames(10);
         Button& button = ui.CreateObject("Ok").AddComponent<Button>();
@@ -86,7 +92,8 @@ protected:
     }
     std::vector<std::string> Heard() const {
         std::vector<std::string> heard;
-        for (const auto& played : device->Log()) heard.push_back(played.clip + (played.loop ? " (loop)" : ""));
+        for (const auto& played : device->Log())
+            heard.push_back(played.clip + (played.loop ? " (loop)" : ""));
         return heard;
     }
 

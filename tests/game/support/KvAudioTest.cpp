@@ -1,8 +1,8 @@
 // The audio service as the project context builds it (AudioInstaller with the real audio-sources
 // template), over a recording device and clips in a folder of the test's own: the device's log is what a
 // player would hear.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,9 +12,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
@@ -45,7 +45,8 @@ using ::testing::ThrowsMessage;
 // Binds what the audio installer needs from the rest of the project, and the test's playables.
 class Prerequisites final : public IInstaller {
 public:
-    Prerequisites(std::shared_ptr<IPlayerPrefsManager> prefs, std::vector<std::shared_ptr<IKvUiSoundPlayable>> playables)
+    Prerequisites(std::shared_ptr<IPlayerPrefsManager> prefs,
+                  std::vector<std::shared_ptr<IKvUiSoundPlayable>> playables)
         : prefs_(std::move(prefs)), playables_(std::move(playables)) {}
     void InstallBindings(Container& container) override {
         container.BindInterfaces<IPlayerPrefsManager, IPlayerPrefsManager>().FromInstance(prefs_);
@@ -75,7 +76,8 @@ protected:
         PrefabLibrary::SetMainAssetsRoot(SIXAGES_ASSETS_DIR);
         AudioClips::SetAssetsRoot(clips.Path());
         Audio::Use(device);
-        for (const char* clip : {"Sound/Fx/beep", "Sound/Ui/beep", "Sound/Fx/pickup", "Sound/Ui/click"}) Add(clip);
+        for (const char* clip : {"Sound/Fx/beep", "Sound/Ui/beep", "Sound/Fx/pickup", "Sound/Ui/click"})
+            Add(clip);
     }
     void TearDown() override {
         context.reset();
@@ -184,11 +186,12 @@ TEST_F(KvAudioTest, EffectsAndInterfaceSoundsUseTheirFoldersAndLoadEachClipOnce)
 
 TEST_F(KvAudioTest, AMissingClipFailsEachTimeUntilItExists) {
     KvAudio& audio = Start();
-    const auto missing = ThrowsMessage<std::invalid_argument>(StrEq("Ui clip with name later in path Sound/Fx does not exist"));
+    const auto missing = ThrowsMessage<std::invalid_argument>(
+        StrEq("Ui clip with name later in path Sound/Fx does not exist"));
     EXPECT_THAT([&] { audio.PlayFx("later"); }, missing);
     EXPECT_THAT([&] { audio.PlayFx("later"); }, missing);
-    EXPECT_THAT([&] { audio.PlayUi(""); },
-                ThrowsMessage<std::invalid_argument>(StrEq("Ui clip with name  in path Sound/Ui does not exist")));
+    EXPECT_THAT([&] { audio.PlayUi(""); }, ThrowsMessage<std::invalid_argument>(
+                                               StrEq("Ui clip with name  in path Sound/Ui does not exist")));
     Add("Sound/Fx/later");
     audio.PlayFx("later");
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Sound/Fx/later"}));
@@ -230,7 +233,8 @@ TEST_F(KvAudioTest, AMarkedMemberThatIsNotASelectableStopsTheHooking) {
     const auto message = ThrowsMessage<std::invalid_argument>(
         StrEq("Ui sound attribute can be applied only to UI.Button, UI.Toggle, sound playable: "
               "sixages::game::(anonymous namespace)::TestPlayable"));
-    for (Component* wrong : {static_cast<Component*>(&label.GetTransform()), static_cast<Component*>(nullptr)}) {
+    for (Component* wrong :
+         {static_cast<Component*>(&label.GetTransform()), static_cast<Component*>(nullptr)}) {
         auto playable = std::make_shared<TestPlayable>();
         playable->fields = {UiSound(wrong, "click"), UiSound(&button, "click")};
         EXPECT_THAT([&] { Start({playable}); }, message);

@@ -74,7 +74,8 @@ TEST_F(NetHelpers, TheTypedRequesterDecodesJsonAndReportsWhatItCannot) {
     EXPECT_EQ(missing.Value.x, 0);
 
     std::optional<WebResponse<std::string>> raw;
-    WebRequester<Point>().Get(server.Url("/text"), [&raw](WebResponse<std::string> r) { raw = std::move(r); });
+    WebRequester<Point>().Get(server.Url("/text"),
+                              [&raw](WebResponse<std::string> r) { raw = std::move(r); });
     ASSERT_TRUE(DrainUntil([&raw] { return raw.has_value(); }));
     EXPECT_EQ(raw->Value, "<html>no</html>");
 }
@@ -87,13 +88,15 @@ TEST_F(NetHelpers, TheProbeSucceedsOnlyOnA200) {
         std::string url;
         const char* expected;
     } cases[] = {
-        {server.Url("/ip"), "success"},       {server.Url("/nocontent"), "fail"}, {server.Url("/down"), "fail"},
-        {"", "fail"},                         {"http://192.0.2.1/ip", "fail"},
+        {server.Url("/ip"), "success"},  {server.Url("/nocontent"), "fail"},
+        {server.Url("/down"), "fail"},   {"", "fail"},
+        {"http://192.0.2.1/ip", "fail"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         std::string outcome;
-        NetworkConnectionChecker::Check(c.url, [&outcome] { outcome = "success"; }, [&outcome] { outcome = "fail"; });
+        NetworkConnectionChecker::Check(
+            c.url, [&outcome] { outcome = "success"; }, [&outcome] { outcome = "fail"; });
         ASSERT_TRUE(DrainUntil([&outcome] { return !outcome.empty(); }));
         EXPECT_EQ(outcome, c.expected);
     }
@@ -101,7 +104,9 @@ TEST_F(NetHelpers, TheProbeSucceedsOnlyOnA200) {
 
 // A clock the test sets.
 struct FixedClock final : IDateTimeService {
-    DateTimeOffset UtcNow() const override { return {std::chrono::system_clock::time_point(std::chrono::seconds(now))}; }
+    DateTimeOffset UtcNow() const override {
+        return {std::chrono::system_clock::time_point(std::chrono::seconds(now))};
+    }
     DateTimeOffset Now() const override { return UtcNow(); }
     std::int64_t now = 1'000'000;
 };
@@ -176,7 +181,8 @@ TEST_F(GeoLocation, FailuresOnlyLog) {
     EXPECT_EQ(Retrieve(), std::vector<std::string>{"Fresh"});
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, "[GeoLocationService] Retrieve location: HTTP 500 from https://geo.test/json.gp");
+    EXPECT_EQ(lines[0].text,
+              "[GeoLocationService] Retrieve location: HTTP 500 from https://geo.test/json.gp");
     EXPECT_EQ(lines[1].text, "[GeoLocationService] Retrieve location: no service address is set");
     EXPECT_EQ(lines[2].level, LogLevel::Error);
     EXPECT_EQ(requester->urls.size(), 2u);  // the empty address asked nothing
@@ -201,10 +207,12 @@ TEST(LocationVoTest, JsonRoundTripEqualityHashAndText) {
     EXPECT_NE(a.ToString().find(", TimestampSec: 1700000000"), std::string::npos);
     // The service writes some numbers as text.
     const auto parsed = nlohmann::json::parse(R"({"geoplugin_status": "206", "geoplugin_inEU": 0,
-                                                   "geoplugin_latitude": 45.75})").get<LocationVo>();
+                                                   "geoplugin_latitude": 45.75})")
+                            .get<LocationVo>();
     EXPECT_EQ(parsed.Status, 206);
     EXPECT_EQ(parsed.Latitude, "45.75");
-    EXPECT_THROW(nlohmann::json::parse(R"({"geoplugin_status": "2x"})").get<LocationVo>(), nlohmann::json::exception);
+    EXPECT_THROW(nlohmann::json::parse(R"({"geoplugin_status": "2x"})").get<LocationVo>(),
+                 nlohmann::json::exception);
     EXPECT_THROW(nlohmann::json::parse(R"({"geoplugin_status": 9999999999})").get<LocationVo>(),
                  nlohmann::json::exception);
 }

@@ -28,8 +28,8 @@ protected:
     Scene scene{"pool"};
     SceneObject& parent = scene.CreateObject("Coins");
     TemplatePool<Transform> pool{
-        Prefab::Read(nlohmann::json::parse(R"({"name": "Coin", "scale": [2, 2, 2]})"), TemplateSite{"coin.json", ""},
-                     library),
+        Prefab::Read(nlohmann::json::parse(R"({"name": "Coin", "scale": [2, 2, 2]})"),
+                     TemplateSite{"coin.json", ""}, library),
         parent.GetTransform(), 2};
 };
 

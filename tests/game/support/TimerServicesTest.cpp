@@ -32,7 +32,8 @@ protected:
     void Watch(IntervalTimeManager& timer) {
         subscriptions.push_back(timer.RemainTimeUpdated().Subscribe(
             [this](TimeSpan left) { log.push_back(Format(left.count()) + "@" + Second()); }));
-        subscriptions.push_back(timer.Elapsed().Subscribe([this](Unit) { log.push_back("elapsed@" + Second()); }));
+        subscriptions.push_back(
+            timer.Elapsed().Subscribe([this](Unit) { log.push_back("elapsed@" + Second()); }));
     }
     static std::string Format(double value) {
         std::string text = std::to_string(value);

@@ -1,6 +1,6 @@
 // Weighted choice, the random providers, and the enumeration, text and collection helpers, as tables.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
@@ -24,16 +24,17 @@ enum class ETestFlags : int { None = 0, A = 1, B = 2, C = 4, D = 8 };
 template <>
 struct EnumMembers<ETestFlags> {
     // Listed out of order: the first and last are by value, not by listing.
-    static constexpr std::array kValues{
-        std::pair{ETestFlags::C, std::string_view("C")}, std::pair{ETestFlags::None, std::string_view("None")},
-        std::pair{ETestFlags::D, std::string_view("D")}, std::pair{ETestFlags::A, std::string_view("A")},
-        std::pair{ETestFlags::B, std::string_view("B")}};
+    static constexpr std::array kValues{std::pair{ETestFlags::C, std::string_view("C")},
+                                        std::pair{ETestFlags::None, std::string_view("None")},
+                                        std::pair{ETestFlags::D, std::string_view("D")},
+                                        std::pair{ETestFlags::A, std::string_view("A")},
+                                        std::pair{ETestFlags::B, std::string_view("B")}};
 };
 
 namespace {
 
-using ::testing::ThrowsMessage;
 using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 struct Item final : IWeight {
     explicit Item(float w) : w(w) {}
@@ -111,10 +112,19 @@ TEST(ExtensionFormat, TimeLeftFormatWritesMinutesAndTwoDigitSeconds) {
         int seconds;
         const char* expected;
     } cases[] = {
-        {125, "2:05"}, {59, "0:59"},     {0, "0:00"},      {60, "1:00"},          {3600, "60:00"},
-        {3725, "62:05"}, {-125, "-2:05"}, {-30, "-0:30"}, {INT_MIN, "-35791394:08"}, {INT_MAX, "35791394:07"},
+        {125, "2:05"},
+        {59, "0:59"},
+        {0, "0:00"},
+        {60, "1:00"},
+        {3600, "60:00"},
+        {3725, "62:05"},
+        {-125, "-2:05"},
+        {-30, "-0:30"},
+        {INT_MIN, "-35791394:08"},
+        {INT_MAX, "35791394:07"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ExtensionFormat::TimeLeftFormat(c.seconds), c.expected) << c.seconds;
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtensionFormat::TimeLeftFormat(c.seconds), c.expected) << c.seconds;
 }
 
 TEST(StringExtension, ToEnumParsesExactNamesOfTwoOrMoreCharacters) {
@@ -153,7 +163,9 @@ TEST(ContainerTools, MaxAndMinGoToTheLastExtremeAndTheDefaultWhenEmpty) {
     EXPECT_EQ(ContainerTools::MinValue(&indices, key, -1), 0);
     EXPECT_EQ(ContainerTools::MaxValue(&none, key, -1), -1);
     EXPECT_EQ(ContainerTools::MaxValue<std::vector<int>>(nullptr, key, -1), -1);
-    EXPECT_EQ(ContainerTools::MaxValue(&nans, [](float f) { return f; }, 7.0f), 7.0f);
+    EXPECT_EQ(ContainerTools::MaxValue(
+                  &nans, [](float f) { return f; }, 7.0f),
+              7.0f);
 }
 
 TEST(ContainerTools, FoldFindAndWalks) {
@@ -165,7 +177,12 @@ TEST(ContainerTools, FoldFindAndWalks) {
     const std::vector<int> six{0, 1, 2, 3, 4, 5};
     std::vector<int> visited;
     const int found = ContainerTools::FindInRange(
-        six, 4, 1, [&visited](int v) { visited.push_back(v); return false; }, -1);
+        six, 4, 1,
+        [&visited](int v) {
+            visited.push_back(v);
+            return false;
+        },
+        -1);
     EXPECT_EQ(found, -1);
     EXPECT_EQ(visited, (std::vector<int>{4, 3, 2, 1}));
     EXPECT_EQ(ContainerTools::FindInRange(six, 1, 4, [](int v) { return v > 2; }), 3);
@@ -174,9 +191,14 @@ TEST(ContainerTools, FoldFindAndWalks) {
     EXPECT_EQ(ContainerTools::At(&six, 6, -1), -1);
     EXPECT_EQ(ContainerTools::At(&six, -1, -1), -1);
     EXPECT_EQ(ContainerTools::At(&six, 5, -1), 5);
-    EXPECT_EQ(ContainerTools::Map(list, [](int v, int i) { return v * 10 + i; }), (std::vector<int>{10, 21, 32}));
-    EXPECT_EQ(ContainerTools::IndexOf(list, [](int v) { return v == 9; }, -7), -7);
-    EXPECT_EQ(ContainerTools::Sum(list, [](int v) { return v * v; }, 1), 15);
+    EXPECT_EQ(ContainerTools::Map(list, [](int v, int i) { return v * 10 + i; }),
+              (std::vector<int>{10, 21, 32}));
+    EXPECT_EQ(ContainerTools::IndexOf(
+                  list, [](int v) { return v == 9; }, -7),
+              -7);
+    EXPECT_EQ(ContainerTools::Sum(
+                  list, [](int v) { return v * v; }, 1),
+              15);
 
     std::vector<int> stack{1, 2};
     EXPECT_EQ(ContainerTools::Pop(stack, 0), 2);

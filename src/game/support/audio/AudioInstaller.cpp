@@ -55,7 +55,9 @@ AudioInstaller::AudioInstaller(std::string audioSources) : _audioSources(std::mo
 void AudioInstaller::InstallBindings(Container& container) {
     auto sources = InstantiateSources(_audioSources);
     container.BindInterfacesAndSelf<KvAudio, IKvAudio, IKvAudioSettings>().NonLazy().FromFactory(
-        [sources](Container& c) { return std::make_shared<KvAudio>(c.Resolve<IPlayerPrefsManager>(), sources); });
+        [sources](Container& c) {
+            return std::make_shared<KvAudio>(c.Resolve<IPlayerPrefsManager>(), sources);
+        });
     BindSceneUiSounds(container);
     container.BindInterfaces<KvAudioInitializer, IInitializable>().NonLazy();
 }

@@ -49,8 +49,8 @@ void GameSoundListener::Initialize() {
         [this](const SignalCollectResource&) { PlayFx(GameSounds::kPickup); }));
     _disposables.Add(_signalBus->Subscribe<SignalKilledEnemies>(
         [this](const SignalKilledEnemies&) { PlayFx(GameSounds::kKnockOut); }));
-    _disposables.Add(
-        _signalBus->Subscribe<SignalFinishEvolution>([this](const SignalFinishEvolution&) { PlayLevelMusic(); }));
+    _disposables.Add(_signalBus->Subscribe<SignalFinishEvolution>(
+        [this](const SignalFinishEvolution&) { PlayLevelMusic(); }));
 }
 
 void GameSoundListener::Dispose() {
@@ -76,7 +76,9 @@ void GameSoundListener::PlayLevelMusic() {
         Log::Error(std::string(kLogPrefix) + "no music for level " + std::to_string(level));
         return;
     }
-    Logged([this, level] { _kvAudio->PlayMusic(AudioClips::Load(_audioBase->Get(GameSounds::MusicEntry(level)).path)); });
+    Logged([this, level] {
+        _kvAudio->PlayMusic(AudioClips::Load(_audioBase->Get(GameSounds::MusicEntry(level)).path));
+    });
 }
 
 }  // namespace sixages::game

@@ -51,7 +51,8 @@ public:
 /// and stops the music. A sound that cannot be played is logged as an error, never thrown into the frame.
 class GameSoundListener final : public IGameSoundEvents, public IInitializable, public IDisposable {
 public:
-    using Dependencies = di::Deps<SignalBus, IKvAudio, ICommonPlayerDataService<CommonPlayerData>, IAudioBase>;
+    using Dependencies =
+        di::Deps<SignalBus, IKvAudio, ICommonPlayerDataService<CommonPlayerData>, IAudioBase>;
     GameSoundListener(std::shared_ptr<SignalBus> signalBus, std::shared_ptr<IKvAudio> kvAudio,
                       std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData,
                       std::shared_ptr<IAudioBase> audioBase);

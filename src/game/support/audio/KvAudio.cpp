@@ -93,7 +93,8 @@ void KvAudio::WriteSwitch(std::optional<bool>& cached, PlayerPrefsKeys key, bool
     cached = value;
 }
 
-std::shared_ptr<AudioClip> KvAudio::GetAudioClipByPathAndName(const std::string& path, const std::string& name) {
+std::shared_ptr<AudioClip> KvAudio::GetAudioClipByPathAndName(const std::string& path,
+                                                              const std::string& name) {
     const std::string full = path + "/" + name;
     if (const auto found = _fullPathToClipMap.find(full); found != _fullPathToClipMap.end())
         return found->second;

@@ -29,7 +29,8 @@ public:
 
     using Dependencies = di::Deps<IPlayerPrefsManager>;
     /// The sources come from the audio installer, not the container.
-    KvAudio(std::shared_ptr<IPlayerPrefsManager> playerPrefsManager, std::shared_ptr<IKvAudioSources> kvAudioSources);
+    KvAudio(std::shared_ptr<IPlayerPrefsManager> playerPrefsManager,
+            std::shared_ptr<IKvAudioSources> kvAudioSources);
 
     /// Lets the interface-and-effect source play on while PauseMusic holds.
     void Initialize() override;

@@ -15,7 +15,8 @@ class KvAudio;
 class KvAudioInitializer final : public IInitializable {
 public:
     using Dependencies = di::Deps<KvAudio, IPlayerPrefsManager>;
-    KvAudioInitializer(std::shared_ptr<KvAudio> kvAudio, std::shared_ptr<IPlayerPrefsManager> playerPrefsManager);
+    KvAudioInitializer(std::shared_ptr<KvAudio> kvAudio,
+                       std::shared_ptr<IPlayerPrefsManager> playerPrefsManager);
 
     /// Sets MusicEnabled, then SoundFxEnabled, to true where the preferences hold no value for it yet.
     void Initialize() override;

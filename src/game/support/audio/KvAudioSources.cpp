@@ -12,7 +12,8 @@ namespace {
 
 AudioSource& Required(const Ref<AudioSource>& source, const char* field) {
     if (!source)
-        throw std::runtime_error(std::string("[KvAudioSources] the template gives no AudioSource for ") + field);
+        throw std::runtime_error(std::string("[KvAudioSources] the template gives no AudioSource for ") +
+                                 field);
     return *source;
 }
 

@@ -37,14 +37,15 @@ void KvAudioUiPlayables::Initialize() {
                 throw std::invalid_argument(
                     "Ui sound attribute can be applied only to UI.Button, UI.Toggle, sound playable: " +
                     TypeName(typeid(static_cast<const IKvUiSoundPlayable&>(*playable))));
-            AddTo(ClicksOf(*control).Subscribe([audio = _kvAudio, clip = field.Attribute.Clip()](const Unit&) {
-                try {
-                    audio->PlayUi(clip);
-                } catch (const std::exception& error) {
-                    Log::Error(std::string("[KvAudioUiPlayables] ") + error.what());
-                }
-            }),
-                  *control);
+            AddTo(
+                ClicksOf(*control).Subscribe([audio = _kvAudio, clip = field.Attribute.Clip()](const Unit&) {
+                    try {
+                        audio->PlayUi(clip);
+                    } catch (const std::exception& error) {
+                        Log::Error(std::string("[KvAudioUiPlayables] ") + error.what());
+                    }
+                }),
+                *control);
         }
     }
 }

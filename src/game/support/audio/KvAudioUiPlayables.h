@@ -17,7 +17,8 @@ class IKvUiSoundPlayable;
 class KvAudioUiPlayables final : public IInitializable {
 public:
     using Dependencies = di::Deps<di::All<IKvUiSoundPlayable>, IKvAudio>;
-    KvAudioUiPlayables(std::vector<std::shared_ptr<IKvUiSoundPlayable>> clipPlayables, std::shared_ptr<IKvAudio> kvAudio);
+    KvAudioUiPlayables(std::vector<std::shared_ptr<IKvUiSoundPlayable>> clipPlayables,
+                       std::shared_ptr<IKvAudio> kvAudio);
 
     /// For each playable in order and each marked control in declaration order: a click plays the mark's
     /// clip through PlayUi, until the control's object is destroyed. A button clicks on a pointer click

@@ -28,18 +28,18 @@ std::int64_t NowSeconds(const IDateTimeService& clock) {
 GeoLocationService::GeoLocationService(std::int64_t hoursUpdateInterval,
                                        std::shared_ptr<IPlayerPrefsManager> playerPrefsManager,
                                        std::shared_ptr<IWebRequester<LocationVo>> webRequester,
-                                       std::shared_ptr<IDateTimeService> dateTimeService, std::string geoLocUrlApi)
+                                       std::shared_ptr<IDateTimeService> dateTimeService,
+                                       std::string geoLocUrlApi)
     : _hoursUpdateInterval(hoursUpdateInterval),
       _playerPrefsManager(std::move(playerPrefsManager)),
       _webRequester(std::move(webRequester)),
       _dateTimeService(std::move(dateTimeService)),
       _geoLocUrlApi(std::move(geoLocUrlApi)) {
-    if (hoursUpdateInterval < 0 || hoursUpdateInterval > std::numeric_limits<std::int64_t>::max() / kSecondsPerHour)
+    if (hoursUpdateInterval < 0 ||
+        hoursUpdateInterval > std::numeric_limits<std::int64_t>::max() / kSecondsPerHour)
         throw std::invalid_argument("[GeoLocationService] hoursUpdateInterval out of range: " +
                                     std::to_string(hoursUpdateInterval));
 }
-
-
 
 void GeoLocationService::RetrieveLocation(std::function<void(LocationVo)> callback) {
     if (!UseStored(callback))
@@ -51,9 +51,11 @@ bool GeoLocationService::UseStored(const std::function<void(LocationVo)>& callba
         return false;
     LocationVo stored;
     try {
-        stored = nlohmann::json::parse(_playerPrefsManager->GetValue<std::string>(GEO_LOCATION_KEY)).get<LocationVo>();
+        stored = nlohmann::json::parse(_playerPrefsManager->GetValue<std::string>(GEO_LOCATION_KEY))
+                     .get<LocationVo>();
     } catch (const nlohmann::json::exception& error) {
-        Log::Error(std::string(kLogPrefix) + "the stored " + GEO_LOCATION_KEY + " is not a location: " + error.what());
+        Log::Error(std::string(kLogPrefix) + "the stored " + GEO_LOCATION_KEY +
+                   " is not a location: " + error.what());
         return false;
     }
     // Written so that no subtraction can overflow, whatever the stored time.

@@ -33,7 +33,8 @@ public:
 
     /// `hoursUpdateInterval` is how long a stored answer is used [Units: h] [Limit: >= 0]; `geoLocUrlApi`
     /// the service address (empty: none). std::invalid_argument for a negative interval.
-    GeoLocationService(std::int64_t hoursUpdateInterval, std::shared_ptr<IPlayerPrefsManager> playerPrefsManager,
+    GeoLocationService(std::int64_t hoursUpdateInterval,
+                       std::shared_ptr<IPlayerPrefsManager> playerPrefsManager,
                        std::shared_ptr<IWebRequester<LocationVo>> webRequester,
                        std::shared_ptr<IDateTimeService> dateTimeService, std::string geoLocUrlApi);
 

@@ -51,7 +51,8 @@ std::string KeyOf(const Field& field) {
 // The hash of a 64-bit value folded to 32 bits: low half XOR high half.
 std::int32_t Fold64(std::int64_t value) {
     const auto bits = static_cast<std::uint64_t>(value);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32u));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^
+                                     static_cast<std::uint32_t>(bits >> 32u));
 }
 
 std::int32_t HashOf(const LocationVo& location, const Member& member) {

@@ -35,7 +35,8 @@ std::string CollectionExtensions::ToLower(std::string_view text) {
 }
 
 bool CollectionExtensions::ContainsIgnoreCase(std::span<const std::string> list, std::string_view element) {
-    return std::ranges::any_of(list, [element](const std::string& s) { return EqualsIgnoreCase(s, element); });
+    return std::ranges::any_of(list,
+                               [element](const std::string& s) { return EqualsIgnoreCase(s, element); });
 }
 
 std::string CollectionExtensions::Base64Encode(std::string_view text) {
@@ -62,8 +63,10 @@ std::string CollectionExtensions::Base64Decode(std::string_view base64) {
         const std::size_t padding = last ? (base64[i + 3] == '=') + (base64[i + 2] == '=') : 0;
         std::uint32_t group = 0;
         for (std::size_t k = 0; k < 4; ++k)
-            group = (group << 6u) | (k < 4 - padding ? static_cast<std::uint32_t>(SextetOf(base64[i + k], i + k)) : 0u);
-        for (std::size_t k = 0; k < 3 - padding; ++k) out += static_cast<char>((group >> (16u - 8u * k)) & 0xFFu);
+            group = (group << 6u) |
+                    (k < 4 - padding ? static_cast<std::uint32_t>(SextetOf(base64[i + k], i + k)) : 0u);
+        for (std::size_t k = 0; k < 3 - padding; ++k)
+            out += static_cast<char>((group >> (16u - 8u * k)) & 0xFFu);
     }
     return out;
 }

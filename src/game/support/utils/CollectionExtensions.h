@@ -37,7 +37,8 @@ public:
     /// The first element whose name contains `name`; null if none.
     template <class T>
     static T* GetWithNameContaining(std::span<T* const> list, std::string_view name) {
-        return FirstWhere(list, [name](std::string_view n) { return n.find(name) != std::string_view::npos; });
+        return FirstWhere(list,
+                          [name](std::string_view n) { return n.find(name) != std::string_view::npos; });
     }
     /// Whether some element's name equals `name` ignoring case.
     template <class T>
@@ -57,14 +58,15 @@ public:
     /// The value under the lower-cased `name` (the map's keys must be lower case); null if none.
     template <class V>
     static const V* GetWithCaseInsensitiveNameOrNull(const std::map<std::string, V, std::less<>>& map,
-                                                      std::string_view name) {
+                                                     std::string_view name) {
         const auto found = map.find(ToLower(name));
         return found == map.end() ? nullptr : &found->second;
     }
     /// The first element whose scene object is inactive; null if none.
     template <class T>
     static T* GetFirstInactiveOrNull(std::span<T* const> list) {
-        const auto found = std::ranges::find_if(list, [](T* item) { return item && !Object(*item).ActiveSelf(); });
+        const auto found =
+            std::ranges::find_if(list, [](T* item) { return item && !Object(*item).ActiveSelf(); });
         return found == list.end() ? nullptr : *found;
     }
     /// A new list: `first`'s elements, then `second`'s.
@@ -96,7 +98,8 @@ private:
     }
     template <class T, class Test>
     static T* FirstWhere(std::span<T* const> list, Test test) {
-        const auto found = std::ranges::find_if(list, [&test](T* item) { return item && test(Object(*item).Name()); });
+        const auto found =
+            std::ranges::find_if(list, [&test](T* item) { return item && test(Object(*item).Name()); });
         return found == list.end() ? nullptr : *found;
     }
 };

@@ -27,7 +27,8 @@ public:
     /// Keys that are NaN never win.
     template <std::ranges::sized_range R, class Key>
     static Value<R> MaxValue(const R* list, Key key, Value<R> empty = {}) {
-        return Extreme(list, key, std::move(empty), std::numeric_limits<float>::lowest(), std::greater_equal<>{});
+        return Extreme(list, key, std::move(empty), std::numeric_limits<float>::lowest(),
+                       std::greater_equal<>{});
     }
     /// The element of the smallest key, the last of equal ones; `empty` for a missing or empty list.
     template <std::ranges::sized_range R, class Key>
@@ -55,7 +56,8 @@ public:
     static Value<R> AtRandom(const R* list, Value<R> fallback = {}) {
         if (IsNullOrEmpty(list))
             return fallback;
-        return (*list)[static_cast<std::size_t>(Random::Range(0, static_cast<int>(std::ranges::size(*list))))];
+        return (
+            *list)[static_cast<std::size_t>(Random::Range(0, static_cast<int>(std::ranges::size(*list))))];
     }
 
     /// The elements passing `test`, in order.

@@ -17,6 +17,8 @@ struct EnumMembers;
 
 /// Whether EnumMembers<E> has been specialised.
 template <class E>
-concept ListedEnum = requires { EnumMembers<E>::kValues; };
+concept ListedEnum = requires {
+    EnumMembers<E>::kValues;
+};
 
 }  // namespace sixages::game

@@ -14,12 +14,14 @@ public:
     /// The smallest value of the enumeration.
     template <ListedEnum E>
     static constexpr E GetFirst() {
-        return std::ranges::min(EnumMembers<E>::kValues, {}, [](const auto& m) { return Raw(m.first); }).first;
+        return std::ranges::min(EnumMembers<E>::kValues, {}, [](const auto& m) { return Raw(m.first); })
+            .first;
     }
     /// The largest value of the enumeration.
     template <ListedEnum E>
     static constexpr E GetLast() {
-        return std::ranges::max(EnumMembers<E>::kValues, {}, [](const auto& m) { return Raw(m.first); }).first;
+        return std::ranges::max(EnumMembers<E>::kValues, {}, [](const auto& m) { return Raw(m.first); })
+            .first;
     }
     /// `e` with only its lowest set bit.
     template <class E>
@@ -31,9 +33,7 @@ public:
     /// `flags` without the bits of `removed`.
     template <class E>
     requires std::is_enum_v<E>
-    static constexpr E RemoveFlag(E flags, E removed) {
-        return static_cast<E>(Raw(flags) & ~Raw(removed));
-    }
+    static constexpr E RemoveFlag(E flags, E removed) { return static_cast<E>(Raw(flags) & ~Raw(removed)); }
     /// The next higher bit.
     static constexpr int GetNextFlag(int flag) { return static_cast<int>(static_cast<unsigned>(flag) << 1u); }
     /// The next lower bit (sign-preserving shift).

@@ -19,8 +19,10 @@ void IntervalTimeManager::StartTimer(TimeSpan interval) {
     _timerDisposable.Clear();
     _remainTimeUpdated.OnNext(interval);
     _remainTimeInterval = interval;
-    _timerDisposable.Add(rx::Interval(static_cast<float>(_secondInterval.count()), _scheduler)
-                             .Subscribe([this](long) { OnTick(); }));
+    _timerDisposable.Add(
+        rx::Interval(static_cast<float>(_secondInterval.count()), _scheduler).Subscribe([this](long) {
+            OnTick();
+        }));
 }
 
 void IntervalTimeManager::OnTick() {

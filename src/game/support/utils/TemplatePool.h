@@ -53,9 +53,8 @@ public:
     }
     /// The active copies in pool order, filtered while the caller walks them.
     auto GetActiveTemplates() const {
-        return _instantiatedTemplates | std::views::filter([](T* item) {
-                   return item->GetSceneObject().ActiveSelf();
-               });
+        return _instantiatedTemplates |
+               std::views::filter([](T* item) { return item->GetSceneObject().ActiveSelf(); });
     }
     /// Number of copies made so far.
     std::size_t Count() const { return _instantiatedTemplates.size(); }
