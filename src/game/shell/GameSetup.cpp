@@ -6,13 +6,19 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/ActorViews.h"
+#include "game/actors/ITouchpadViewController.h"
+#include "game/actors/IUiInitializable.h"
 #include "game/persistence/StorageInstaller.h"
+#include "game/screens/ProjectUiInstaller.h"
+#include "game/screens/ScreenViews.h"
 #include "game/screens/hud/GameHudInstaller.h"
+#include "game/screens/popups/StartPopUp.h"
 #include "game/shell/EcsInstaller.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
@@ -20,6 +26,7 @@
 #include "game/support/audio/AudioInstaller.h"
 #include "game/support/audio/GameSoundInstaller.h"
 #include "game/support/audio/KvAudioSources.h"
+#include "game/ui_framework/SignalExtensions.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
@@ -42,6 +49,7 @@ void RegisterGameTypes() {
     SceneContext::RegisterType();
     RegisterWorldViews();
     RegisterActorViews();
+    RegisterScreenViews();
     KvAudioSources::RegisterType();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
     InstallerRegistry::Register("GameHudInstaller", [] { return std::make_shared<GameHudInstaller>(); });
@@ -70,6 +78,7 @@ void StartGameProject(const std::string& assetsRoot) {
     BindConfigurationAssets(project.GetContainer(), assetsRoot);
     project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
     project.AddInstaller(std::make_shared<SignalInstaller>());
+    project.AddInstaller(std::make_shared<ProjectUiInstaller>());
     project.AddInstaller(std::make_shared<AudioInstaller>());
     project.Start();
 }
@@ -77,6 +86,7 @@ void StartGameProject(const std::string& assetsRoot) {
 void StopGameProject() {
     SceneManager::Main().UnloadAll();
     ProjectContext::Reset();
+    Scene::Persistent().DestroyAll();
     TweenManager::Clear();
 }
 
@@ -93,6 +103,15 @@ Context& RunGameContext() {
         }
     }
     throw std::runtime_error(std::string("The scene \"") + kGameScene + "\" has no " + kGameContext);
+}
+
+void InitializeGameUi(Context& game) {
+    Container& container = game.GetContainer();
+    for (const auto& initializable : container.ResolveAll<IUiInitializable>()) {
+        initializable->Initialize();
+    }
+    SignalExtensions::OpenWindow<StartPopUpWindow>(container.GetSignalBus(), EWindowLayer::Local);
+    container.Resolve<ITouchpadViewController>()->SetActive(true);
 }
 
 Context& LoadGameScene(FrameLoop& loop, float dt) {

@@ -12,7 +12,9 @@
 namespace sixages::game {
 
 void GameSoundInstaller::InstallBindings(Container& container) {
-    container.BindInterfacesAndSelf<GameSoundListener, IGameSoundEvents>().NonLazy();
+    // Before the HUD's quest counters, so that the knock-out that completes a level sounds before its finish.
+    container.BindExecutionOrder<GameSoundListener>(-1);
+    container.BindInterfacesAndSelf<GameSoundListener, IPlayerAttackSounds>().NonLazy();
     BindSceneUiSounds(container);
 }
 

@@ -6,7 +6,8 @@
 
 namespace sixages::game {
 
-/// Binds GameSoundListener as itself and IGameSoundEvents, single, eager, then the scene's
+/// Binds GameSoundListener as itself and IPlayerAttackSounds, single, eager, initialised at execution
+/// order -1 (before the HUD, so it hears each signal first), then the scene's
 /// KvAudioUiPlayables (BindSceneUiSounds). The project context must have the audio service, the player
 /// data service and the audio base.
 class GameSoundInstaller final : public IInstaller {

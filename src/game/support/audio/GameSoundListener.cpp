@@ -12,13 +12,19 @@
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/simulation/signals/GameSignals.h"
+#include "game/support/audio/GameSounds.h"
 #include "game/support/audio/IKvAudio.h"
+#include "game/ui_framework/EWindowLayer.h"
+#include "game/ui_framework/IWindow.h"
+#include "game/ui_framework/WindowSignals.h"
 #include "game/world/config/AudioBase.h"
+#include "game/world/config/ConfigEnums.h"
 
 namespace sixages::game {
 namespace {
 
 constexpr const char* kLogPrefix = "[GameSoundListener] ";
+constexpr const char* kFinishPopUp = "FinishPopUp";
 
 template <class F>
 void Logged(F play) {
@@ -30,10 +36,6 @@ void Logged(F play) {
 }
 
 }  // namespace
-
-std::string GameSounds::MusicEntry(int level) {
-    return "Music" + std::to_string(level + 1);
-}
 
 GameSoundListener::GameSoundListener(std::shared_ptr<SignalBus> signalBus, std::shared_ptr<IKvAudio> kvAudio,
                                      std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData,
@@ -49,6 +51,12 @@ void GameSoundListener::Initialize() {
         [this](const SignalCollectResource&) { PlayFx(GameSounds::kPickup); }));
     _disposables.Add(_signalBus->Subscribe<SignalKilledEnemies>(
         [this](const SignalKilledEnemies&) { PlayFx(GameSounds::kKnockOut); }));
+    _disposables.Add(_signalBus->Subscribe<SignalActiveWindow>(
+        [this](const SignalActiveWindow& active) {
+            if (active.Window && active.Window->Name() == kFinishPopUp)
+                PlayFx(GameSounds::kLevelFinish);
+        },
+        EWindowLayer::Local));
     _disposables.Add(_signalBus->Subscribe<SignalFinishEvolution>(
         [this](const SignalFinishEvolution&) { PlayLevelMusic(); }));
 }
@@ -58,12 +66,12 @@ void GameSoundListener::Dispose() {
     _kvAudio->StopMusic();
 }
 
-void GameSoundListener::PlayerAttacked(EPlayerClass playerClass) {
-    PlayFx(playerClass == EPlayerClass::Gunfire ? GameSounds::kGunfireShot : GameSounds::kMeleeSwing);
+void GameSoundListener::MeleeSwing() {
+    PlayFx(GameSounds::kMeleeSwing);
 }
 
-void GameSoundListener::LevelFinished() {
-    PlayFx(GameSounds::kLevelFinish);
+void GameSoundListener::GunfireShot() {
+    PlayFx(GameSounds::kGunfireShot);
 }
 
 void GameSoundListener::PlayFx(const char* clip) {

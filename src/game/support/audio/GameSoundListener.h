@@ -1,14 +1,13 @@
 #pragma once
 /// GameSoundListener: the game scene's sounds: the music of the current age, and the effects of pickups,
-/// knock-outs, attacks and a finished level, played through the audio service.
+/// knock-outs, the player's attacks and a finished level, played through the audio service.
 
 #include <memory>
-#include <string>
 
 #include "engine/di/Deps.h"
 #include "engine/di/Roles.h"
 #include "engine/rx/CompositeDisposable.h"
-#include "game/world/config/ConfigEnums.h"
+#include "game/actors/IPlayerAttackSounds.h"
 
 namespace sixages {
 class SignalBus;
@@ -22,45 +21,23 @@ struct CommonPlayerData;
 template <class T>
 class ICommonPlayerDataService;
 
-/// Clip names of the game's effects in "Sound/Fx" and of the music entries of the audio base.
-struct GameSounds {
-    static constexpr const char* kPickup = "pickup";
-    static constexpr const char* kKnockOut = "knockout";
-    static constexpr const char* kMeleeSwing = "swing";
-    static constexpr const char* kGunfireShot = "shot";
-    static constexpr const char* kLevelFinish = "levelfinish";
-    /// The interface click in "Sound/Ui".
-    static constexpr const char* kClick = "click";
-    /// The audio-base entry of level `level`'s music: "Music1" .. "Music6". [Limit: 0..5]
-    static std::string MusicEntry(int level);
-};
-
-/// The sounds that game code asks for where no signal tells of them.
-class IGameSoundEvents {
+/// Bound in the game scene. Initialize starts the music of the player's CurrentLevel and listens on the
+/// scene's bus: SignalCollectResource plays the pickup, SignalKilledEnemies the knock-out, the finish
+/// pop-up ("FinishPopUp") becoming the active window of the Local layer the level finish, and
+/// SignalFinishEvolution (the next level starts, CurrentLevel already advanced) the new level's music.
+/// The combat systems ask for the attack sounds. Dispose stops listening and stops the music. A sound that
+/// cannot be played is logged as an error, never thrown into the frame.
+class GameSoundListener final : public IPlayerAttackSounds, public IInitializable, public IDisposable {
 public:
-    virtual ~IGameSoundEvents() = default;
-    /// The player starts an attack: a melee swing or a gunfire shot, by class.
-    virtual void PlayerAttacked(EPlayerClass playerClass) = 0;
-    /// The level's quest is complete (the finish pop-up opens).
-    virtual void LevelFinished() = 0;
-};
-
-/// Bound in the game scene. Initialize starts the music of the player's CurrentLevel and listens:
-/// SignalCollectResource plays the pickup, SignalKilledEnemies the knock-out, SignalFinishEvolution (the
-/// next level has started, CurrentLevel already advanced) the new level's music. Dispose stops listening
-/// and stops the music. A sound that cannot be played is logged as an error, never thrown into the frame.
-class GameSoundListener final : public IGameSoundEvents, public IInitializable, public IDisposable {
-public:
-    using Dependencies =
-        di::Deps<SignalBus, IKvAudio, ICommonPlayerDataService<CommonPlayerData>, IAudioBase>;
+    using Dependencies = di::Deps<SignalBus, IKvAudio, ICommonPlayerDataService<CommonPlayerData>, IAudioBase>;
     GameSoundListener(std::shared_ptr<SignalBus> signalBus, std::shared_ptr<IKvAudio> kvAudio,
                       std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData,
                       std::shared_ptr<IAudioBase> audioBase);
 
     void Initialize() override;
     void Dispose() override;
-    void PlayerAttacked(EPlayerClass playerClass) override;
-    void LevelFinished() override;
+    void MeleeSwing() override;
+    void GunfireShot() override;
 
 private:
     void PlayLevelMusic();
