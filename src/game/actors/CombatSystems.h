@@ -58,11 +58,11 @@ private:
     float timerCount = 0.3f;
 };
 
-/// Starts the attack animation of the player's view.
+/// Starts the attack animation of the player's view; a melee player's also sounds its swing.
 class PlayerAttackSystem final : public ReactiveSystem<PlayerAttackComponent> {
 public:
     using Dependencies = di::Deps<IPlayerAttackSounds>;
-    /// A melee attack also sounds its swing through `sounds`.
+    /// Asks `sounds` for the swings.
     explicit PlayerAttackSystem(std::shared_ptr<IPlayerAttackSounds> sounds) : _sounds(std::move(sounds)) {}
 
 protected:
@@ -79,6 +79,7 @@ private:
 class PlayerHitSystem final : public ReactiveSystem<PlayerHitEnemyComponent> {
 public:
     using Dependencies = di::Deps<IPlayerAttackSounds>;
+    /// Asks `sounds` for the shots.
     explicit PlayerHitSystem(std::shared_ptr<IPlayerAttackSounds> sounds) : _sounds(std::move(sounds)) {}
 
 protected:

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/di/Installer.h"
@@ -32,6 +33,7 @@
 #include "game/persistence/InMemoryPlayerPrefsManager.h"
 #include "game/persistence/PersistancePlayerPrefsManager.h"
 #include "game/support/audio/AudioInstaller.h"
+#include "game/support/audio/GameSounds.h"
 #include "game/support/audio/KvAudio.h"
 #include "game/support/audio/KvAudioSources.h"
 #include "game/support/audio/UiSound.h"
@@ -243,6 +245,28 @@ TEST_F(KvAudioTest, AMarkedMemberThatIsNotASelectableStopsTheHooking) {
     PointerEventData click;
     button.OnPointerClick(click);
     EXPECT_TRUE(device->Log().empty());  // the button after the faulty member was never hooked
+}
+
+// The shipped clips, decoded by the mixer as the windowed game decodes them (on SDL's silent driver);
+// every name the game plays has its file.
+TEST(GameClips, EveryShippedClipDecodesAndEveryClipTheGamePlaysExists) {
+    const std::filesystem::path folder = std::filesystem::path(SIXAGES_ASSETS_DIR) / "sound";
+    SdlMixerAudioDevice mixer(true);
+    int decoded = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            SCOPED_TRACE(entry.path().string());
+            EXPECT_NO_THROW(mixer.FreeClip(mixer.LoadClip(entry.path())));
+            ++decoded;
+        }
+    }
+    EXPECT_GE(decoded, 9);
+    AudioClips::SetAssetsRoot(SIXAGES_ASSETS_DIR);
+    for (const char* fx : {GameSounds::kPickup, GameSounds::kKnockOut, GameSounds::kMeleeSwing,
+                           GameSounds::kGunfireShot, GameSounds::kLevelFinish})
+        EXPECT_TRUE(AudioClips::Exists(std::string(KvAudio::kFxFolder) + "/" + fx)) << fx;
+    EXPECT_TRUE(AudioClips::Exists(std::string(KvAudio::kUiFolder) + "/" + GameSounds::kClick));
+    AudioClips::SetAssetsRoot("assets");
 }
 
 }  // namespace
