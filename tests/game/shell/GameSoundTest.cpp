@@ -63,8 +63,11 @@ protected:
     }
 
     void StartAt(int level) {
-        ProjectContext::Get().GetContainer().Resolve<ICommonPlayerDataService<CommonPlayerData>>()->GetData()->CurrentLevel =
-            level;
+        ProjectContext::Get()
+            .GetContainer()
+            .Resolve<ICommonPlayerDataService<CommonPlayerData>>()
+            ->GetData()
+            ->CurrentLevel = level;
     }
     // Plays until the first level is complete and the next has begun.
     void PlayALevel() {
@@ -74,7 +77,8 @@ protected:
     }
     std::vector<std::string> Heard() const {
         std::vector<std::string> heard;
-        for (const auto& played : device->Log()) heard.push_back(played.clip + (played.loop ? " (loop)" : ""));
+        for (const auto& played : device->Log())
+            heard.push_back(played.clip + (played.loop ? " (loop)" : ""));
         return heard;
     }
     int Count(const std::string& clip) const {
@@ -125,7 +129,8 @@ TEST_F(GameSound, AMeleeLevelSoundsItsMusicClicksPickupsKnockOutsSwingsAndFinish
     // The second age shares the first one's loop, which starts again with the new level.
     EXPECT_EQ(Count("Sound/Music/ages12 (loop)"), 2);
     const auto finish = std::find(heard.begin(), heard.end(), "Sound/Fx/levelfinish");
-    EXPECT_EQ(std::find(finish, heard.end(), "Sound/Music/ages12 (loop)") - finish, 1) << "music after the finish";
+    EXPECT_EQ(std::find(finish, heard.end(), "Sound/Music/ages12 (loop)") - finish, 1)
+        << "music after the finish";
     // The list as the run heard it, repeats folded, for the test's log.
     for (const std::string& line : Folded()) std::printf("  %s\n", line.c_str());
 }

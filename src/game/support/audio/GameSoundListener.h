@@ -29,7 +29,8 @@ class ICommonPlayerDataService;
 /// cannot be played is logged as an error, never thrown into the frame.
 class GameSoundListener final : public IPlayerAttackSounds, public IInitializable, public IDisposable {
 public:
-    using Dependencies = di::Deps<SignalBus, IKvAudio, ICommonPlayerDataService<CommonPlayerData>, IAudioBase>;
+    using Dependencies =
+        di::Deps<SignalBus, IKvAudio, ICommonPlayerDataService<CommonPlayerData>, IAudioBase>;
     GameSoundListener(std::shared_ptr<SignalBus> signalBus, std::shared_ptr<IKvAudio> kvAudio,
                       std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData,
                       std::shared_ptr<IAudioBase> audioBase);
