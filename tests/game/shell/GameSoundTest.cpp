@@ -135,16 +135,17 @@ TEST_F(GameSound, AMeleeLevelSoundsItsMusicClicksPickupsKnockOutsSwingsAndFinish
     for (const std::string& line : Folded()) std::printf("  %s\n", line.c_str());
 }
 
-TEST_F(GameSound, AGunfireLevelSoundsShotsAndTheNextPairOfAgesMusic) {
-    StartAt(5);
+TEST_F(GameSound, AGunfireLevelSoundsShotsAndItsPairOfAgesMusic) {
+    StartAt(4);
     PlayALevel();
     std::vector<std::string> heard = Heard();
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), "Sound/Music/ages56 (loop)");
-    // Up to the level's end; the first age, melee again, follows.
+    // Up to the level's end; the sixth age, gunfire too, starts the same loop again.
     const auto finish = std::find(heard.begin(), heard.end(), "Sound/Fx/levelfinish");
     ASSERT_NE(finish, heard.end());
-    EXPECT_EQ(*(finish + 1), "Sound/Music/ages12 (loop)") << "the sixth age wraps to the first";
+    ASSERT_NE(finish + 1, heard.end());
+    EXPECT_EQ(*(finish + 1), "Sound/Music/ages56 (loop)");
     EXPECT_EQ(Count("Sound/Fx/knockout"), report.enemiesKnockedOut);
     heard.erase(finish, heard.end());
     EXPECT_GT(std::count(heard.begin(), heard.end(), "Sound/Fx/shot"), 0);
