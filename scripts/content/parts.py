@@ -102,8 +102,8 @@ def muzzle(pos):
     """The spark or muzzle flash a blow shows: a burst along the weapon's +Z, played by code only."""
     return obj("Muzzle", pos, comps=[{"type": "ParticleSystem", "settings": {
         "duration": 0.3, "looping": False, "playOnAwake": False, "emissionRate": 0,
-        "bursts": [{"time": 0, "count": 14}], "startLifetime": 0.25, "startSpeed": 5, "startSize": 0.18,
-        "startColor": [1, 0.9, 0.4, 1], "endColor": [1, 0.4, 0.1, 0], "coneAngle": 25, "maxParticles": 64}}])
+        "bursts": [{"time": 0, "count": 24}], "startLifetime": 0.3, "startSpeed": 9, "startSize": 0.45,
+        "startColor": [1, 0.95, 0.55, 1], "endColor": [1, 0.45, 0.1, 0], "coneAngle": 18, "maxParticles": 64}}])
 
 
 def blob(radius):

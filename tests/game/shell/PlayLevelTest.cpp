@@ -361,6 +361,8 @@ TEST_F(PlayLevel, AGunfireTickTakesOneTargetAndTheNextOnlyAfterItsAttackEnds) {
     for (int i = 0; i < 40 && !enemies[0].Has<EnemyDefendComponent>(); ++i) Frames(1);
     ASSERT_TRUE(enemies[0].Has<EnemyDefendComponent>()) << "the shot lands";
     EXPECT_TRUE(shot.IsPlaying());
+    Frames(1);
+    EXPECT_GT(shot.ParticleCount(), 0) << "the muzzle flash shows";
     Frames(40);  // the knock-out, and the attack state is left
     EXPECT_TRUE(enemies[0].Has<IsAvailable>());
     ASSERT_TRUE(player.Has<PlayerLookNewTargetComponent>()) << "leaving the attack re-arms the gate";
