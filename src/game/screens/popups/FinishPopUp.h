@@ -2,6 +2,7 @@
 /// The finish pop-up: shown when a level's quest is met; it advances to the next level on its own after a
 /// fade, or at once when its button is pressed.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,8 @@ public:
     /// Number of levels; the one after the last is the first again.
     static constexpr std::int32_t kLevelCount = 6;
 
+    /// Takes LevelPopUp's services: the World to evolve, the bus to open windows and fire signals on, the
+    /// progress record to advance.
     using LevelPopUp::LevelPopUp;
 
     /// Has the button call OnCompleteButtonClick, for the life of its scene object, and keeps the progress

@@ -51,6 +51,7 @@ public:
     static constexpr std::array<const char*, 6> pickables{"Meat", "Copper",  "Gold",
                                                           "Gold", "Grenade", "Ammunition"};
 
+    /// Takes LevelPopUp's services: the World to start, the bus to open the HUD on, the progress record.
     using LevelPopUp::LevelPopUp;
 
     /// Has OK call PressOk, for the life of the button's scene object, and keeps the progress record.
@@ -65,8 +66,6 @@ public:
 protected:
     /// Names the current level's resource and shows its icon.
     void OnShow() override;
-
-private:
 };
 
 /// A full window of the Local layer called "StartPopUp", with StartPopUpViewController.
