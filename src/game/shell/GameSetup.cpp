@@ -22,6 +22,9 @@
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/signals/SignalInstaller.h"
+#include "game/support/audio/AudioInstaller.h"
+#include "game/support/audio/GameSoundInstaller.h"
+#include "game/support/audio/KvAudioSources.h"
 #include "game/ui_framework/UiTypes.h"
 #include "game/ui_framework/VelvixInstaller.h"
 #include "game/world/config/AudioBase.h"
@@ -48,9 +51,11 @@ void RegisterGameTypes() {
     RegisterActorViews();
     RegisterUiFrameworkTypes();
     RegisterScreenViews();
+    KvAudioSources::RegisterType();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
     InstallerRegistry::Register("GameUiPrefabInstaller", [] { return std::make_shared<GameUiPrefabInstaller>(); });
     InstallerRegistry::Register("GameInstaller", [] { return std::make_shared<GameInstaller>(); });
+    InstallerRegistry::Register("GameSoundInstaller", [] { return std::make_shared<GameSoundInstaller>(); });
     InstallerRegistry::Register("VelvixInstaller",
                                 [] { return std::make_shared<VelvixInstaller>(EWindowLayer::Local); });
 }
@@ -72,6 +77,7 @@ void StartGameProject(const std::string& assetsRoot) {
     project.AddInstaller(std::make_shared<ProjectPrefabsInstaller>(assetsRoot));
     project.AddInstaller(std::make_shared<SignalInstaller>());
     project.AddInstaller(std::make_shared<ProjectUiInstaller>());
+    project.AddInstaller(std::make_shared<AudioInstaller>());
     project.AddInstaller(std::make_shared<AnalyticsInstaller>());
     project.Start();
 }

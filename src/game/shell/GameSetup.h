@@ -14,18 +14,20 @@ class AsyncOperation;
 
 namespace sixages::game {
 
-/// Registers the game's view types with the component registry and the game scene's installers by the
-/// names the scene files use ("GameInstaller", "GameUiPrefabInstaller", "EcsInstaller", "VelvixInstaller"). Call once, after
-/// the engine setup.
+/// Registers the game's view types and KvAudioSources with the component registry and the game scene's
+/// installers by the names the scene files use ("GameInstaller", "GameUiPrefabInstaller",
+/// "GameSoundInstaller", "EcsInstaller", "VelvixInstaller"). Call once, after the engine setup.
 void RegisterGameTypes();
 
 /// Loads the six configuration assets from `assetsRoot` (assets/config) and binds each as a single
-/// instance under its interface, through ResourceSubstitute (a registered instance wins). Throws std::runtime_error naming the file when one is missing or bad.
+/// instance under its interface, through ResourceSubstitute (a registered instance wins). Throws
+/// std::runtime_error naming the file when one is missing or bad.
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot);
 
 /// Builds and starts the project context the game runs on: ProjectInstaller (storage services, social
 /// layer, scene loading), ProjectPrefabsInstaller (the configuration assets), SignalInstaller, the Project
-/// window layer with its black screen (ProjectUiInstaller) and AnalyticsInstaller.
+/// window layer with its black screen (ProjectUiInstaller), the audio (AudioInstaller) and
+/// AnalyticsInstaller.
 void StartGameProject(const std::string& assetsRoot);
 
 /// Unloads every scene, disposes the project context, destroys the objects kept across scene loads (the

@@ -29,26 +29,38 @@ struct GameRun {
     nlohmann::json report;
 };
 
-GameRun AutoPlay(std::uint32_t seed) {
-    TempDirectory data;
-    const std::string report = (data.Path() / "report.json").string();
-    std::vector<std::string> args = {SIXAGES_GAME,  "--headless", "--autoplay", "--seed",
-                                     std::to_string(seed), "--frames", kFrameLimit, "--data-dir",
-                                     (data.Path() / "files").string(), "--report", report};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    GameRun run;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
+// One run of the program in a data directory of its own; Finish waits for it and reads its report.
+class Started {
+public:
+    explicit Started(std::uint32_t seed) : report_((data_.Path() / "report.json").string()) {
+        std::vector<std::string> args = {SIXAGES_GAME,  "--headless", "--autoplay", "--seed",
+                                         std::to_string(seed), "--frames", kFrameLimit, "--data-dir",
+                                         (data_.Path() / "files").string(), "--report", report_};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            pid_ = 0;
+        }
+    }
+    GameRun Finish() {
+        GameRun run;
+        int wait = 0;
+        if (pid_ == 0 || waitpid(pid_, &wait, 0) != pid_) return run;
+        run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+        if (FileExists(report_)) run.report = nlohmann::json::parse(ReadTextFile(report_));
         return run;
     }
-    int wait = 0;
-    waitpid(pid, &wait, 0);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    if (FileExists(report)) run.report = nlohmann::json::parse(ReadTextFile(report));
-    return run;
+
+private:
+    TempDirectory data_;
+    std::string report_;
+    pid_t pid_ = 0;
+};
+
+GameRun AutoPlay(std::uint32_t seed) {
+    return Started(seed).Finish();
 }
 
 // What a run did, without the machine's timings.
@@ -79,8 +91,10 @@ TEST_P(AutoPlaySeeds, PlaysTheSixAgesAndWrapsToTheFirst) {
 INSTANTIATE_TEST_SUITE_P(TwoSeeds, AutoPlaySeeds, ::testing::Values(1u, 77u));
 
 TEST(AutoPlay, TheSameSeedPlaysTheSameRun) {
-    const GameRun first = AutoPlay(5);
-    const GameRun second = AutoPlay(5);
+    Started one(5);
+    Started other(5);  // side by side: neither run can see the other's files
+    const GameRun first = one.Finish();
+    const GameRun second = other.Finish();
     ASSERT_EQ(first.status, 0);
     ASSERT_EQ(second.status, 0);
     EXPECT_EQ(Played(first.report), Played(second.report));

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/persistence/InMemoryPlayerPrefsManager.h"
 #include "game/shell/GameSetup.h"
 #include "engine/di/SignalBus.h"
 #include "game/shell/loading/SceneLoadingManager.h"
@@ -29,6 +30,7 @@
 #include "game/simulation/save/DataServices.h"
 #include "game/simulation/save/GameState.h"
 #include "game/simulation/signals/SignalInstaller.h"
+#include "game/support/audio/AudioInstaller.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/FabricBase.h"
 #include "game/world/config/FxBase.h"
@@ -55,7 +57,9 @@ protected:
         project.BindInterfaces<MemoryGameState, IGameStateService<GameState>>().AsSingle();
         project.BindInterfaces<MemoryPlayerData, ICommonPlayerDataService<CommonPlayerData>>().AsSingle();
         project.BindInterfacesAndSelf<SceneLoadingManager, ISceneLoadingManager>().AsSingle();
+        project.BindInterfaces<InMemoryPlayerPrefsManager, IPlayerPrefsManager>().AsSingle();
         ProjectContext::Get().AddInstaller(std::make_shared<SignalInstaller>());
+        ProjectContext::Get().AddInstaller(std::make_shared<AudioInstaller>());
         ProjectContext::Get().Start();
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);
