@@ -5,15 +5,15 @@
 #include "engine/scene/SceneManager.h"
 #include "game/screens/ScreenRect.h"
 #include "game/screens/menus/MainMenu.h"
+#include "game/screens/menus/MenuViews.h"
 #include "game/screens/popups/BlackScreen.h"
 #include "game/screens/popups/ConsentPopUp.h"
-#include "game/screens/menus/MenuViews.h"
 #include "game/shell/GameSetup.h"
 #include "game/shell/SceneInstallers.h"
 #include "game/shell/loading/EScene.h"
 #include "game/shell/loading/SceneLoadingManager.h"
-#include "game/ui_framework/CustomButton.h"
 #include "game/support/utils/Analytics.h"
+#include "game/ui_framework/CustomButton.h"
 
 namespace sixages::game {
 
@@ -40,7 +40,8 @@ std::optional<Vector2> ApplicationProgram::StartButtonPoint() const {
     if (Context* menu = ProjectContext::Get().FindChild(SceneLoadingManager::MENU_CONTEXT)) {
         Container& container = menu->GetContainer();
         const auto question = container.Resolve<ConsentPopUpTarget>();
-        return ScreenRectOf(question->IsShow() ? question->Yes() : container.Resolve<MainMenuView>()->NewGame())
+        return ScreenRectOf(question->IsShow() ? question->Yes()
+                                               : container.Resolve<MainMenuView>()->NewGame())
             .Center();
     }
     return StartPopUpOkPoint(GameContext());

@@ -30,9 +30,12 @@ void BindWindow(Container& container) {
 
 }  // namespace
 
-GameInitializer::GameInitializer(std::shared_ptr<SignalBus> signalBus, std::shared_ptr<ITouchpadViewController> touchpad,
+GameInitializer::GameInitializer(std::shared_ptr<SignalBus> signalBus,
+                                 std::shared_ptr<ITouchpadViewController> touchpad,
                                  std::vector<std::shared_ptr<IUiInitializable>> uiInitializables)
-    : _signalBus(std::move(signalBus)), _touchpad(std::move(touchpad)), _uiInitializables(std::move(uiInitializables)) {}
+    : _signalBus(std::move(signalBus)),
+      _touchpad(std::move(touchpad)),
+      _uiInitializables(std::move(uiInitializables)) {}
 
 void GameInitializer::Initialize() {
     for (const auto& initializable : _uiInitializables) {

@@ -52,7 +52,8 @@ class RoleManager {
 public:
     /// std::invalid_argument "[<kind>] <type> has two priorities" when the pairs matching one object give
     /// different values.
-    RoleManager(std::vector<std::shared_ptr<TRole>> objects, const std::vector<RolePriority<TRole>>& priorities) {
+    RoleManager(std::vector<std::shared_ptr<TRole>> objects,
+                const std::vector<RolePriority<TRole>>& priorities) {
         std::vector<std::pair<int, std::shared_ptr<TRole>>> ranked;
         for (auto& object : objects) {
             ranked.emplace_back(PriorityOf(*object, priorities), std::move(object));

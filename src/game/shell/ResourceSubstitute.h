@@ -126,7 +126,8 @@ private:
     template <class V>
     static void Add(std::map<std::type_index, V>& map, std::type_index contract, V value) {
         if (!map.emplace(contract, std::move(value)).second) {
-            throw std::invalid_argument("[ResourceSubstitute] " + TypeName(contract) + " is substituted already");
+            throw std::invalid_argument("[ResourceSubstitute] " + TypeName(contract) +
+                                        " is substituted already");
         }
     }
     static std::map<std::type_index, Replacement>& Types() {

@@ -13,8 +13,8 @@
 #include "game/screens/menus/MainMenu.h"
 #include "game/screens/menus/SplashScreen.h"
 #include "game/screens/popups/ConsentPopUp.h"
-#include "game/shell/loading/ISceneLoadingManager.h"
 #include "game/shell/loading/EScene.h"
+#include "game/shell/loading/ISceneLoadingManager.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/support/utils/Analytics.h"
 #include "game/ui_framework/SignalExtensions.h"
@@ -52,7 +52,8 @@ void SplashInstaller::InstallBindings(Container& container) {
 }
 
 void SplashUiPrefabInstaller::InstallBindings(Container& container) {
-    Transform& canvas = Instantiate("ui/SplashCanvas", SceneManager::Main().GetActiveScene(), &container).GetTransform();
+    Transform& canvas =
+        Instantiate("ui/SplashCanvas", SceneManager::Main().GetActiveScene(), &container).GetTransform();
     UiBindExtensions::BindUiView<SplashScreenViewController, SplashScreenView>(
         container, PrefabLibrary::Main().Load("ui/SplashScreen"), &canvas, false);
 }
@@ -65,7 +66,8 @@ void MenuInstaller::InstallBindings(Container& container) {
 
 void MenuUiPrefabInstaller::InstallBindings(Container& container) {
     SceneObject& canvas = Instantiate("ui/MenuCanvas", SceneManager::Main().GetActiveScene());
-    container.Bind<Canvas>().FromInstance(std::shared_ptr<Canvas>(canvas.GetComponent<Canvas>(), [](Canvas*) {}));
+    container.Bind<Canvas>().FromInstance(
+        std::shared_ptr<Canvas>(canvas.GetComponent<Canvas>(), [](Canvas*) {}));
     UiBindExtensions::BindUiView<ConsentPopUpViewController, ConsentPopUpTarget>(
         container, PrefabLibrary::Main().Load("ui/ConsentPopUp"), &canvas.GetTransform(), false);
     UiBindExtensions::BindUiView<MainMenuViewController, MainMenuView>(
@@ -74,7 +76,8 @@ void MenuUiPrefabInstaller::InstallBindings(Container& container) {
 
 void LoadingInstaller::InstallBindings(Container& container) {
     // The scene being left is still the active one while the loading scene starts.
-    Instantiate("ui/LoadingCanvas", SceneManager::Main().GetSceneByName(ToString(EScene::LoadingScene)), &container);
+    Instantiate("ui/LoadingCanvas", SceneManager::Main().GetSceneByName(ToString(EScene::LoadingScene)),
+                &container);
 }
 
 void RegisterSceneInstallers() {

@@ -14,10 +14,11 @@ void CustomGraphicRaycaster::Raycast(const PointerEventData& eventData, std::vec
     if (_filter.empty()) {
         return;
     }
-    const auto dropped = std::remove_if(results.begin() + own, results.end(), [this](const RaycastResult& hit) {
-        const SceneObject* object = hit.gameObject.Get();
-        return object == nullptr || std::ranges::find(_filter, object->InstanceId()) == _filter.end();
-    });
+    const auto dropped =
+        std::remove_if(results.begin() + own, results.end(), [this](const RaycastResult& hit) {
+            const SceneObject* object = hit.gameObject.Get();
+            return object == nullptr || std::ranges::find(_filter, object->InstanceId()) == _filter.end();
+        });
     results.erase(dropped, results.end());
 }
 

@@ -83,8 +83,8 @@ void CustomToggle::OnDestroy() {
 
 void CustomToggleGroup::NotifyToggleOn(CustomToggle& toggle, bool sendCallback) {
     if (std::ranges::find(m_Toggles, &toggle) == m_Toggles.end()) {
-        throw std::invalid_argument("Toggle " + toggle.GetSceneObject().Name() + " is not part of ToggleGroup " +
-                                    GetSceneObject().Name());
+        throw std::invalid_argument("Toggle " + toggle.GetSceneObject().Name() +
+                                    " is not part of ToggleGroup " + GetSceneObject().Name());
     }
     const std::vector<CustomToggle*> members = m_Toggles;
     for (CustomToggle* member : members) {

@@ -19,7 +19,8 @@ Observable<bool> CustomUIComponentExtensions::OnValueChangedAsObservable(CustomT
 }
 
 void CustomUIComponentExtensions::BindClick(CustomButton& button, std::function<void()> action) {
-    AddTo(OnClickAsObservable(button).Subscribe([action = std::move(action)](const Unit&) { action(); }), button);
+    AddTo(OnClickAsObservable(button).Subscribe([action = std::move(action)](const Unit&) { action(); }),
+          button);
 }
 
 }  // namespace sixages::game

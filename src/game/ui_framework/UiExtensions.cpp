@@ -9,7 +9,8 @@
 
 namespace sixages::game {
 
-void UiExtensions::OpenQuestionPopUp(SignalBus& signalBus, std::string title, std::function<void(bool)> action) {
+void UiExtensions::OpenQuestionPopUp(SignalBus& signalBus, std::string title,
+                                     std::function<void(bool)> action) {
     signalBus.Fire(SignalQuestionChoice(std::move(title), std::move(action)));
     SignalExtensions::OpenWindow(signalBus, std::string(kQuestionWindow), EWindowLayer::Local);
 }

@@ -22,8 +22,7 @@ ComponentTypeBuilder<T> RegisterControl(const char* name) {
 void RegisterUiFrameworkTypes() {
     RegisterControl<CustomSelectable>("CustomSelectable");
     RegisterControl<CustomButton>("CustomButton");
-    RegisterControl<CustomToggle>("CustomToggle")
-        .Field("isOn", &CustomToggle::SetIsOnWithoutNotify);
+    RegisterControl<CustomToggle>("CustomToggle").Field("isOn", &CustomToggle::SetIsOnWithoutNotify);
     ComponentRegistry::Main()
         .Register<CustomToggleGroup>("CustomToggleGroup")
         .Field("enabled", &Behaviour::SetEnabled)

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
-#include <type_traits>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,7 +64,8 @@ public:
     void Clear() { _views.clear(); }
 
 private:
-    using Entries = std::conditional_t<kOrdered, std::vector<std::pair<TKey, TView*>>, std::map<TKey, TView*>>;
+    using Entries =
+        std::conditional_t<kOrdered, std::vector<std::pair<TKey, TView*>>, std::map<TKey, TView*>>;
 
     auto Locate(const TKey& key) const {
         if constexpr (kOrdered) {

@@ -1,6 +1,5 @@
-// The game scene's windows as its installers bind them: every view hidden until its window opens (the start
-// pop-up, which the scene's initializer opens, apart), each
-// window found by its name.
+// The game scene's windows as its installers bind them: every view hidden until its window opens (but the
+// start pop-up, which the scene's initializer opens), each window found by its name.
 #include <gtest/gtest.h>
 
 #include <string>

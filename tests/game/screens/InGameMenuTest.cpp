@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "LevelFlowFixture.h"
-#include "game/persistence/BackgroundCompletions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/persistence/BackgroundCompletions.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/popups/FocusView.h"
 #include "game/screens/popups/InGameMenu.h"

@@ -25,10 +25,12 @@
 #include "engine/di/Context.h"
 #include "engine/ecs/World.h"
 #include "engine/render/NullRenderDevice.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/screens/ScreenRect.h"
 #include "game/screens/hud/PauseButton.h"
@@ -36,6 +38,7 @@
 #include "game/screens/popups/ConsentPopUp.h"
 #include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
+#include "game/shell/ApplicationProgram.h"
 #include "game/shell/AutoPlayReport.h"
 #include "game/shell/AutoPlayer.h"
 #include "game/simulation/ILinkable.h"
@@ -44,10 +47,7 @@
 #include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/components/UIdComponent.h"
 #include "game/simulation/save/GameState.h"
-#include "game/shell/ApplicationProgram.h"
 #include "game/support/utils/Analytics.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/WindowState.h"
 
@@ -63,7 +63,8 @@ constexpr const char* kKey = "0123456789abcdef0123456789ABCDEF";
 class SwitchedInput final : public IInputSource {
 public:
     void Poll(std::vector<InputEvent>& events) override {
-        if (autoplay && player) player->Poll(events);
+        if (autoplay && player)
+            player->Poll(events);
         events.insert(events.end(), queue.begin(), queue.end());
         queue.clear();
     }
@@ -136,14 +137,19 @@ protected:
     }
     static World& GameWorld() { return *Running("[GAME CONTEXT]")->GetContainer().Resolve<World>(); }
     static Timer Clock() {
-        return GameWorld().GetFilter<Inc<TimerComponent, UIdComponent>>().GetEntity(0).Get<TimerComponent>().Value;
+        return GameWorld()
+            .GetFilter<Inc<TimerComponent, UIdComponent>>()
+            .GetEntity(0)
+            .Get<TimerComponent>()
+            .Value;
     }
     static bool HasPlayer() {
         return Running("[GAME CONTEXT]") != nullptr &&
                !GameWorld().GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty();
     }
     static bool Plays() {
-        if (Running("[GAME CONTEXT]") == nullptr) return false;
+        if (Running("[GAME CONTEXT]") == nullptr)
+            return false;
         Filter& stages = GameWorld().GetFilter<Inc<GameStageComponent>>();
         return !stages.IsEmpty() && stages.GetEntity(0).Get<GameStageComponent>().Value == EGameStage::Play;
     }
@@ -155,11 +161,15 @@ protected:
         return Running(context)->GetContainer().Resolve<WindowState>()->CurrentWindowName();
     }
     static bool ProjectScreenClear() {
-        return ProjectContext::Get().GetContainer().Resolve<WindowState>()->CurrentWindowName() != "BlackScreen" ||
+        return ProjectContext::Get().GetContainer().Resolve<WindowState>()->CurrentWindowName() !=
+                   "BlackScreen" ||
                ProjectContext::Get().GetContainer().Resolve<IWindowsController>()->Windows().empty();
     }
     static std::shared_ptr<CommonPlayerData> Progress() {
-        return ProjectContext::Get().GetContainer().Resolve<ICommonPlayerDataService<CommonPlayerData>>()->GetData();
+        return ProjectContext::Get()
+            .GetContainer()
+            .Resolve<ICommonPlayerDataService<CommonPlayerData>>()
+            ->GetData();
     }
 
     FrameLoop loop;
@@ -193,10 +203,12 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     Frames(5);
 
     Container& again = Running("[MENU CONTEXT]")->GetContainer();
-    ASSERT_TRUE(again.Resolve<MainMenuView>()->Continue().IsInteractable()) << "there is something to continue";
+    ASSERT_TRUE(again.Resolve<MainMenuView>()->Continue().IsInteractable())
+        << "there is something to continue";
     Tap(ScreenRectOf(again.Resolve<MainMenuView>()->Continue()).Center());
     ASSERT_TRUE(FramesUntil([] { return HasPlayer(); }));
-    EXPECT_EQ(Clock().ToInt(), savedClock.ToInt()) << "the saved world is restored: its clock goes on from the save";
+    EXPECT_EQ(Clock().ToInt(), savedClock.ToInt())
+        << "the saved world is restored: its clock goes on from the save";
     EXPECT_EQ(*Progress(), counts) << "level and counts kept";
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "StartPopUp");
 }
@@ -241,7 +253,10 @@ SDL_Event KeyEvent(const char* action) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     const std::string a = action;
-    e.key.keysym.sym = a == "submit" ? SDLK_RETURN : a == "back" ? SDLK_ESCAPE : a == "up" ? SDLK_UP : SDLK_DOWN;
+    e.key.keysym.sym = a == "submit" ? SDLK_RETURN
+                       : a == "back" ? SDLK_ESCAPE
+                       : a == "up"   ? SDLK_UP
+                                     : SDLK_DOWN;
     return e;
 }
 
@@ -368,7 +383,8 @@ TEST_F(Application_, NewGameLoadsTheGameSceneWithAFreshProgressRecord) {
     for (int i = 0; i < 600 && Running("[GAME CONTEXT]") == nullptr; ++i) Frames(1);
     ASSERT_NE(Running("[GAME CONTEXT]"), nullptr);
     EXPECT_EQ(Running("[MENU CONTEXT]"), nullptr);
-    auto data = ProjectContext::Get().GetContainer().Resolve<ICommonPlayerDataService<CommonPlayerData>>()->GetData();
+    auto data =
+        ProjectContext::Get().GetContainer().Resolve<ICommonPlayerDataService<CommonPlayerData>>()->GetData();
     EXPECT_EQ(*data, CommonPlayerData{});
 }
 

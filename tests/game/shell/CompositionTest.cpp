@@ -81,7 +81,8 @@ class Step : public ILateFixed {
 public:
     Step(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
     void LateFixed() override {
-        if (_name == "boom") throw std::runtime_error("it broke");
+        if (_name == "boom")
+            throw std::runtime_error("it broke");
         _journal.push_back(_name);
     }
 
@@ -101,22 +102,23 @@ TEST(LateFixedManager, RunsByPriorityThenListOrderAndRefusesTwoPrioritiesForOneO
     std::vector<std::shared_ptr<ILateFixed>> objects{
         std::make_shared<Late>(journal, "late"), std::make_shared<Step>(journal, "plain1"),
         std::make_shared<Early>(journal, "early"), std::make_shared<Step>(journal, "plain2")};
-    const LateFixedManager manager(objects, {RolePriority<ILateFixed>::Of<Late>(5),
-                                             RolePriority<ILateFixed>::Of<Early>(-3)});
+    const LateFixedManager manager(
+        objects, {RolePriority<ILateFixed>::Of<Late>(5), RolePriority<ILateFixed>::Of<Early>(-3)});
     manager.OnLateFixed();
     EXPECT_EQ(journal, (std::vector<std::string>{"early", "plain1", "plain2", "late"}));
-    EXPECT_THROW(LateFixedManager(objects, {RolePriority<ILateFixed>::Of<Step>(1),
-                                            RolePriority<ILateFixed>::Of<Late>(2)}),
+    EXPECT_THROW(LateFixedManager(
+                     objects, {RolePriority<ILateFixed>::Of<Step>(1), RolePriority<ILateFixed>::Of<Late>(2)}),
                  std::invalid_argument)
         << "Late is a Step too";
-    EXPECT_NO_THROW(LateFixedManager(objects, {RolePriority<ILateFixed>::Of<Step>(1),
-                                               RolePriority<ILateFixed>::Of<Late>(1)}))
+    EXPECT_NO_THROW(LateFixedManager(
+        objects, {RolePriority<ILateFixed>::Of<Step>(1), RolePriority<ILateFixed>::Of<Late>(1)}))
         << "the same value twice is one priority";
 
     journal.clear();
-    const LateFixedManager failing({std::make_shared<Step>(journal, "a"), std::make_shared<Step>(journal, "boom"),
-                                    std::make_shared<Step>(journal, "c")},
-                                   {});
+    const LateFixedManager failing(
+        {std::make_shared<Step>(journal, "a"), std::make_shared<Step>(journal, "boom"),
+         std::make_shared<Step>(journal, "c")},
+        {});
     try {
         failing.OnLateFixed();
         FAIL();
@@ -149,7 +151,8 @@ TEST_F(AnalyticsKey, ComesFromTheVariableElseTheSettingsFileAndMustBeThirtyTwoHe
     EXPECT_EQ(Analytics::ReadApiKey(Settings()), "");
     EXPECT_TRUE(log.Contains(LogLevel::Error, Settings().string()));
 
-    for (const char* bad : {"", "0123", "0123456789abcdef0123456789abcdeg", "0123456789abcdef0123456789abcdef0"}) {
+    for (const char* bad :
+         {"", "0123", "0123456789abcdef0123456789abcdeg", "0123456789abcdef0123456789abcdef0"}) {
         Analytics::Instance().Initialize(bad, Dir());
         EXPECT_FALSE(Analytics::Instance().IsOn()) << bad;
     }

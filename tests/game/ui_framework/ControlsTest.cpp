@@ -89,8 +89,10 @@ TEST_F(Toggles, AToggleOutsideTheGroupCannotBeNotified) {
 TEST_F(Toggles, TheValueStreamStartsWithTheCurrentValue) {
     toggles[2]->SetIsOn(true);
     std::vector<bool> values;
-    subscriptions.push_back(CustomUIComponentExtensions::OnValueChangedAsObservable(*toggles[2]).Subscribe(
-        [&](const bool& on) { values.push_back(on); }));
+    subscriptions.push_back(
+        CustomUIComponentExtensions::OnValueChangedAsObservable(*toggles[2]).Subscribe([&](const bool& on) {
+            values.push_back(on);
+        }));
     toggles[0]->SetIsOn(true);
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
 }
@@ -101,7 +103,8 @@ protected:
         PointerEventData data;
         data.position = at;
         std::vector<std::string> names;
-        for (const RaycastResult& hit : EventSystem::Main().RaycastAll(data)) names.push_back(hit.gameObject->Name());
+        for (const RaycastResult& hit : EventSystem::Main().RaycastAll(data))
+            names.push_back(hit.gameObject->Name());
         return names;
     }
     SceneObject& filtered = [this]() -> SceneObject& {
@@ -191,10 +194,9 @@ TEST(UiMapperManager, AddressesTheElementsOfTheWindowActivatedLast) {
     EXPECT_THROW(mapper.FindElement("Menu.Missing"), std::out_of_range);
     mapper.Reset("Menu.Play");
     EXPECT_FALSE(play.highlighted);
-    EXPECT_THROW(container.GetSignalBus().Fire(
-                     SignalActiveWindow{std::make_shared<ElementsWindow>(
-                         "Twice", std::vector<IUiElement*>{&play, &play})},
-                     EWindowLayer::Local),
+    EXPECT_THROW(container.GetSignalBus().Fire(SignalActiveWindow{std::make_shared<ElementsWindow>(
+                                                   "Twice", std::vector<IUiElement*>{&play, &play})},
+                                               EWindowLayer::Local),
                  std::invalid_argument);
     mapper.Dispose();
 }

@@ -22,18 +22,20 @@ namespace {
 class CustomControls : public UiFixture {
 protected:
     CustomControls() {
-        for (const auto& [name, rect] : std::vector<std::pair<std::string, Rect>>{
-                 {"centre", {220, 440, 100, 80}},
-                 {"up", {220, 640, 100, 80}},
-                 {"down", {220, 240, 100, 80}},
-                 {"left", {20, 440, 100, 80}},
-                 {"right", {420, 440, 100, 80}}}) {
+        for (const auto& [name, rect] :
+             std::vector<std::pair<std::string, Rect>>{{"centre", {220, 440, 100, 80}},
+                                                       {"up", {220, 640, 100, 80}},
+                                                       {"down", {220, 240, 100, 80}},
+                                                       {"left", {20, 440, 100, 80}},
+                                                       {"right", {420, 440, 100, 80}}}) {
             Panel(name, rect).AddComponent<CustomButton>();
         }
     }
     // Subscriptions to process-wide subjects must end with the test.
     ~CustomControls() override { held.Dispose(); }
-    CustomButton& Get(const std::string& name) { return *canvasObject_.Find(name)->GetComponent<CustomButton>(); }
+    CustomButton& Get(const std::string& name) {
+        return *canvasObject_.Find(name)->GetComponent<CustomButton>();
+    }
     void SetNavigation(const std::string& name, NavigationMode mode, bool wrap = false) {
         Navigation navigation = Get(name).GetNavigation();
         navigation.mode = mode;
@@ -166,12 +168,14 @@ protected:
     ~SelectableMapper() override { mapper.Dispose(); }
     void Focus(const std::string& window) {
         windowState->SetCurrentWindowName(window);
-        container.GetSignalBus().Fire(SignalFocusWindow{std::make_shared<NamedWindow>(window)}, EWindowLayer::Local);
+        container.GetSignalBus().Fire(SignalFocusWindow{std::make_shared<NamedWindow>(window)},
+                                      EWindowLayer::Local);
     }
 
     Container container;
     std::shared_ptr<WindowState> windowState = std::make_shared<WindowState>();
-    UiSelectableMapperManager mapper{container.Resolve<SignalBus>(), container, windowState, EWindowLayer::Local};
+    UiSelectableMapperManager mapper{container.Resolve<SignalBus>(), container, windowState,
+                                     EWindowLayer::Local};
 };
 
 TEST_F(SelectableMapper, FocusSelectsTheRememberedControlOfARegisteredWindow) {
@@ -225,7 +229,8 @@ TEST(CancelInput, SendsTheLocalLayerBackButNotPastAMenuThatRefusesIt) {
     SignalExtensions::OpenWindow(ui.Bus(), "P1", EWindowLayer::Local);
     const auto names = [&] {
         std::vector<std::string> stack;
-        for (const auto& w : ui.GetContainer().Resolve<IWindowsController>()->Windows()) stack.push_back(w->Name());
+        for (const auto& w : ui.GetContainer().Resolve<IWindowsController>()->Windows())
+            stack.push_back(w->Name());
         return stack;
     };
     EventSystem::Main().Process(Cancel());

@@ -14,7 +14,9 @@
 namespace sixages::game {
 
 void PauseButtonView::RegisterType() {
-    ComponentRegistry::Main().Register<PauseButtonView>("PauseButtonView").Field("button", &PauseButtonView::button);
+    ComponentRegistry::Main()
+        .Register<PauseButtonView>("PauseButtonView")
+        .Field("button", &PauseButtonView::button);
 }
 
 void PauseButtonViewController::Initialize() {

@@ -34,11 +34,14 @@ private:
 
 /// Opens InGameMenuWindow on the Local layer on a press, or on a Cancel while the HUD has had the focus
 /// since an earlier frame (a Cancel that has just closed the in-game menu does not open it again).
-class PauseButtonViewController final : public UiController<PauseButtonView>, public IInitializable, public IDisposable {
+class PauseButtonViewController final : public UiController<PauseButtonView>,
+                                        public IInitializable,
+                                        public IDisposable {
 public:
     using Dependencies = di::Deps<SignalBus>;
     using Interfaces = BoundInterfaces<IInitializable, IDisposable>;
-    explicit PauseButtonViewController(std::shared_ptr<SignalBus> signalBus) : _signalBus(std::move(signalBus)) {}
+    explicit PauseButtonViewController(std::shared_ptr<SignalBus> signalBus)
+        : _signalBus(std::move(signalBus)) {}
     void Initialize() override;
     void Dispose() override { _disposables.Dispose(); }
     /// Opens the in-game menu while the HUD is shown.

@@ -12,8 +12,9 @@
 namespace sixages::game {
 
 void LoadingProgressView::RegisterType() {
-    ComponentRegistry::Main().Register<LoadingProgressView>("LoadingProgressView").Field("fill",
-                                                                                         &LoadingProgressView::fill);
+    ComponentRegistry::Main()
+        .Register<LoadingProgressView>("LoadingProgressView")
+        .Field("fill", &LoadingProgressView::fill);
 }
 
 void LoadingProgressView::Inject(Container& container) {

@@ -56,7 +56,8 @@ public:
     using Interfaces = BoundInterfaces<IInitializable>;
     MainMenuViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager,
                            std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData,
-                           std::shared_ptr<IGameStateService<GameState>> gameState, std::shared_ptr<SignalBus> signalBus);
+                           std::shared_ptr<IGameStateService<GameState>> gameState,
+                           std::shared_ptr<SignalBus> signalBus);
     /// Wires the three buttons for the life of their objects.
     void Initialize() override;
     /// New game.

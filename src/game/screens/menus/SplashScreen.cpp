@@ -11,7 +11,8 @@ void SplashScreenView::RegisterType() {
     ComponentRegistry::Main().Register<SplashScreenView>("SplashScreenView");
 }
 
-SplashScreenViewController::SplashScreenViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager)
+SplashScreenViewController::SplashScreenViewController(
+    std::shared_ptr<ISceneLoadingManager> sceneLoadingManager)
     : _sceneLoadingManager(std::move(sceneLoadingManager)) {}
 
 void SplashScreenViewController::Initialize() {

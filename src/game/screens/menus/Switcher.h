@@ -26,7 +26,8 @@ class Switcher final : public Behaviour, public IMoveHandler {
 public:
     /// Shows option `defValue` of `options` without calling `onChange`, which later steps call with the
     /// new index. std::out_of_range when `defValue` is not an index of `options`.
-    void Setup(std::vector<std::string> options, std::int32_t defValue, std::function<void(std::int32_t)> onChange);
+    void Setup(std::vector<std::string> options, std::int32_t defValue,
+               std::function<void(std::int32_t)> onChange);
     /// The previous option (the last one after the first).
     void PrevState();
     /// The next option (the first one after the last).

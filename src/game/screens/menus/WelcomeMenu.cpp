@@ -8,8 +8,9 @@
 namespace sixages::game {
 
 void WelcomeMenuView::RegisterType() {
-    ComponentRegistry::Main().Register<WelcomeMenuView>("WelcomeMenuView").Field("welcomeButton",
-                                                                                 &WelcomeMenuView::welcomeButton);
+    ComponentRegistry::Main()
+        .Register<WelcomeMenuView>("WelcomeMenuView")
+        .Field("welcomeButton", &WelcomeMenuView::welcomeButton);
 }
 
 void WelcomeMenuViewController::Initialize() {

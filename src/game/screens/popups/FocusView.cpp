@@ -34,9 +34,11 @@ void FocusView::SetActiveBack(bool on, std::function<void()> complete) {
     Ref<UiImage> backdrop = image;
     TweenManager::KillAll(backdrop.Get());
     TweenFloat([backdrop] { return backdrop->Alpha(); }, [backdrop](float a) { backdrop->SetAlpha(a); },
-               on ? kBackdropAlpha : 0.0f, kFade, TweenTarget(backdrop.Get(), [backdrop] { return backdrop.Get() != nullptr; }))
+               on ? kBackdropAlpha : 0.0f, kFade,
+               TweenTarget(backdrop.Get(), [backdrop] { return backdrop.Get() != nullptr; }))
         .OnComplete([complete = std::move(complete)] {
-            if (complete) complete();
+            if (complete)
+                complete();
         });
 }
 
@@ -60,13 +62,16 @@ void FocusViewController::Focus(SceneObject& object, std::function<void()> onCom
 
 void FocusViewController::Unfocus(SceneObject& object) {
     --_sortingCounter;
-    if (auto* raycaster = object.GetComponent<GraphicRaycaster>()) DestroyImmediate(*raycaster);
-    if (auto* canvas = object.GetComponent<Canvas>()) DestroyImmediate(*canvas);
+    if (auto* raycaster = object.GetComponent<GraphicRaycaster>())
+        DestroyImmediate(*raycaster);
+    if (auto* canvas = object.GetComponent<Canvas>())
+        DestroyImmediate(*canvas);
     std::erase_if(_focused, [&](const Ref<SceneObject>& o) { return o.Get() == &object; });
     if (_focused.empty()) {
         Ref<SceneObject> overlay(&View->OverlayCanvas().GetSceneObject());
         View->SetActiveBack(false, [overlay] {
-            if (overlay) overlay->SetActive(false);
+            if (overlay)
+                overlay->SetActive(false);
         });
     }
 }

@@ -49,7 +49,9 @@ public:
 /// Each focused object gets a canvas of its own sorted above the backdrop (one step above the previous
 /// one) and a raycaster, which Unfocus removes again. Nothing of the game calls Focus yet. Main thread
 /// only.
-class FocusViewController final : public UiController<FocusView>, public IFocusViewController, public IInitializable {
+class FocusViewController final : public UiController<FocusView>,
+                                  public IFocusViewController,
+                                  public IInitializable {
 public:
     using Interfaces = BoundInterfaces<IFocusViewController, IInitializable>;
     /// Hides the overlay.

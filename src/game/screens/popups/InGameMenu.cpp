@@ -28,7 +28,8 @@ void InGameMenuView::RegisterType() {
 }
 
 InGameMenuViewController::InGameMenuViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager,
-                                                   std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
+                                                   std::shared_ptr<World> world,
+                                                   std::shared_ptr<SignalBus> signalBus,
                                                    std::shared_ptr<IPauseService> pauseService)
     : _sceneLoadingManager(std::move(sceneLoadingManager)),
       _world(std::move(world)),
@@ -65,8 +66,8 @@ void InGameMenuViewController::OnGoMenu() {
     _leaving = true;
     SignalExtensions::BackWindow(*_signalBus, EWindowLayer::Local);
     SignalExtensions::OpenWindow<BlackScreenWindow>(*_signalBus, EWindowLayer::Project);
-    _signalBus->Fire(SignalBlackScreen(false, [manager = _sceneLoadingManager] { manager->LoadScene(EScene::MainMenu); },
-                                       0.0f, kKeepColor));
+    _signalBus->Fire(SignalBlackScreen(
+        false, [manager = _sceneLoadingManager] { manager->LoadScene(EScene::MainMenu); }, 0.0f, kKeepColor));
 }
 
 void InGameMenuWindow::AddControllers() {

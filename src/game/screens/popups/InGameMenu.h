@@ -45,8 +45,9 @@ class InGameMenuViewController final : public UiController<InGameMenuView>, publ
 public:
     using Dependencies = di::Deps<ISceneLoadingManager, World, SignalBus, IPauseService>;
     using Interfaces = BoundInterfaces<IInitializable>;
-    InGameMenuViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager, std::shared_ptr<World> world,
-                             std::shared_ptr<SignalBus> signalBus, std::shared_ptr<IPauseService> pauseService);
+    InGameMenuViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager,
+                             std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
+                             std::shared_ptr<IPauseService> pauseService);
     void Initialize() override;
     void OnContinue();
     void OnSaveGame();

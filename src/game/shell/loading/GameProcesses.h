@@ -60,7 +60,8 @@ private:
 /// Completes on the next frame; opens nothing.
 class OpenLoadingWindowProcess final : public Process {
 public:
-    explicit OpenLoadingWindowProcess(std::shared_ptr<SignalBus> signalBus) : _signalBus(std::move(signalBus)) {}
+    explicit OpenLoadingWindowProcess(std::shared_ptr<SignalBus> signalBus)
+        : _signalBus(std::move(signalBus)) {}
     void Do(std::function<void()> complete) override;
 
 private:

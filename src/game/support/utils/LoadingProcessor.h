@@ -13,7 +13,8 @@ namespace sixages::game {
 /// Each process starts when the previous one has called its completion; the queue ends silently after the
 /// last. Hold it in a shared_ptr for as long as the queue is to run: dropping it ends the queue (the running
 /// process goes with it). Main thread only.
-class LoadingProcessor final : public ILoadingProcessor, public std::enable_shared_from_this<LoadingProcessor> {
+class LoadingProcessor final : public ILoadingProcessor,
+                               public std::enable_shared_from_this<LoadingProcessor> {
 public:
     LoadingProcessor& AddProcess(std::shared_ptr<IProcess> process) override;
     /// Starts the next process; nothing when the queue is empty.

@@ -14,7 +14,8 @@ namespace sixages::game {
 /// Loads a scene asynchronously through the main scene manager; measurable.
 class LoadingProcess final : public Process, public IProgressable {
 public:
-    LoadingProcess(std::string sceneName, LoadSceneMode mode) : _sceneName(std::move(sceneName)), _mode(mode) {}
+    LoadingProcess(std::string sceneName, LoadSceneMode mode)
+        : _sceneName(std::move(sceneName)), _mode(mode) {}
     /// Starts the load (what LoadSceneAsync throws, it throws); completes when the scene has loaded.
     void Do(std::function<void()> complete) override;
     /// The load's progress; 0 before Do.

@@ -43,7 +43,8 @@ std::vector<Line>* journal = nullptr;
 SceneLoadingManager* manager = nullptr;
 
 void Write(const std::string& what) {
-    journal->push_back({what, static_cast<long>(Time::FrameCount()), manager ? manager->GetProgress() : 0.0f});
+    journal->push_back(
+        {what, static_cast<long>(Time::FrameCount()), manager ? manager->GetProgress() : 0.0f});
 }
 
 // Writes "run <context>" when its context starts.
@@ -80,7 +81,8 @@ protected:
         InstallerRegistry::Register("GameJournal", [] { return std::make_shared<JournalInstaller<1>>(); });
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);
-        loop.AddHandler(FramePhase::Update, [this] { WriteSceneChanges(); }, 1000);
+        loop.AddHandler(
+            FramePhase::Update, [this] { WriteSceneChanges(); }, 1000);
         Context& project = ProjectContext::Get();
         project.AddInstaller(std::make_shared<SignalInstaller>());
         project.AddInstaller(std::make_shared<ProjectInstaller>());
@@ -90,14 +92,17 @@ protected:
         subscriptions.Add(bus->Subscribe<SignalBlackScreen>([](const SignalBlackScreen& s) {
             Write(std::string(s.IsShow ? "fade to black " : "fade from black ") + std::to_string(s.Duration));
             rx::Timer(s.Duration).Subscribe([complete = s.Complete](const long&) {
-                if (complete) complete();
+                if (complete)
+                    complete();
             });
         }));
-        subscriptions.Add(bus->Subscribe<SignalGameInit>([](const SignalGameInit&) { Write("SignalGameInit"); }));
+        subscriptions.Add(
+            bus->Subscribe<SignalGameInit>([](const SignalGameInit&) { Write("SignalGameInit"); }));
         SceneManager::Main().LoadSceneAsync("Start", LoadSceneMode::Single);
         Run(2);
         lines.clear();
-        loadingManager = std::make_unique<SceneLoadingManager>(ProjectContext::Get().GetContainer().Resolve<SignalBus>());
+        loadingManager =
+            std::make_unique<SceneLoadingManager>(ProjectContext::Get().GetContainer().Resolve<SignalBus>());
         manager = loadingManager.get();
     }
     ~SceneLoading() override {
@@ -117,14 +122,17 @@ protected:
     void WriteSceneChanges() {
         std::vector<std::string> now;
         for (Scene* scene : SceneManager::Main().LoadedScenes()) {
-            if (scene->RootCount() == 0) continue;  // listed, still loading
+            if (scene->RootCount() == 0)
+                continue;  // listed, still loading
             now.push_back(scene->Name());
         }
         for (const auto& name : scenes) {
-            if (std::ranges::find(now, name) == now.end()) Write("-" + name);
+            if (std::ranges::find(now, name) == now.end())
+                Write("-" + name);
         }
         for (const auto& name : now) {
-            if (std::ranges::find(scenes, name) == scenes.end()) Write("+" + name);
+            if (std::ranges::find(scenes, name) == scenes.end())
+                Write("+" + name);
         }
         scenes = now;
     }
@@ -156,8 +164,8 @@ TEST_F(SceneLoading, AChangeRunsItsStepsInOrderWithTheirTimings) {
     EXPECT_EQ(UidGenerator::NextUid(), fresh) << "identities start afresh";
     Run(200);
     EXPECT_EQ(Whats(), (std::vector<std::string>{"fade to black 1.000000", "+LoadingScene", "-Start", "+Game",
-                                                 "-LoadingScene", "run [GAME CONTEXT]", "fade from black 1.000000",
-                                                 "SignalGameInit"}));
+                                                 "-LoadingScene", "run [GAME CONTEXT]",
+                                                 "fade from black 1.000000", "SignalGameInit"}));
     const long start = Find("fade to black 1.000000").frame;
     EXPECT_GE(Find("+LoadingScene").frame - start, 60) << "the load waits for the whole 1 s fade";
     EXPECT_LE(Find("+LoadingScene").frame - start, 62);
