@@ -4,6 +4,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/CustomGraphicRaycaster.h"
+#include "game/ui_framework/CustomSlider.h"
 #include "game/ui_framework/CustomToggle.h"
 
 namespace sixages::game {
@@ -23,6 +24,11 @@ void RegisterUiFrameworkTypes() {
     RegisterControl<CustomSelectable>("CustomSelectable");
     RegisterControl<CustomButton>("CustomButton");
     RegisterControl<CustomToggle>("CustomToggle").Field("isOn", &CustomToggle::SetIsOnWithoutNotify);
+    RegisterControl<CustomSlider>("CustomSlider")
+        .Field("minValue", &CustomSlider::SetMinValue)
+        .Field("maxValue", &CustomSlider::SetMaxValue)
+        .Field("wholeNumbers", &CustomSlider::SetWholeNumbers)
+        .Field("value", &CustomSlider::SetValueWithoutNotify);
     ComponentRegistry::Main()
         .Register<CustomToggleGroup>("CustomToggleGroup")
         .Field("enabled", &Behaviour::SetEnabled)

@@ -3,8 +3,8 @@
 
 namespace sixages::game {
 
-/// "CustomSelectable", "CustomButton" and "CustomToggle" (the fields of the engine's "Selectable", plus
-/// pointerEnterSelecting; the toggle also isOn), "CustomToggleGroup" (allowSwitchOff) and
+/// "CustomSelectable", "CustomButton", "CustomToggle" and "CustomSlider" (the fields of the engine's "Selectable", plus
+/// pointerEnterSelecting; the toggle also isOn, the slider minValue, maxValue, wholeNumbers and value), "CustomToggleGroup" (allowSwitchOff) and
 /// "CustomGraphicRaycaster". Call once, after the engine's UI types are registered.
 void RegisterUiFrameworkTypes();
 
