@@ -120,7 +120,7 @@ std::string UsageText() {
            "  --record FILE         write the session's input, frame by frame, to FILE\n"
            "  --replay FILE         play the input recorded in FILE, with its seed and frame times\n"
            "  --screenshot FILE@N   save frame N (counted from 1) as a PNG; may be repeated\n"
-           "  --scene NAME          show a scene: Demo, or one of assets/scenes\n"
+           "  --scene NAME          start elsewhere than the splash: Game (straight into play), Demo, or a scene\n"
            "  --autoplay            the game plays itself, from the splash through the menu (or --scene Game)\n"
            "  --report FILE         with --autoplay: write a JSON summary of the run to FILE at its end\n"
            "  --debug-draw          outline the navigation mesh and the colliders (F3 toggles it)\n"

@@ -40,7 +40,8 @@ struct AppOptions {
     std::string replayPath;
     /// Frames to save as PNGs, in the order given.
     std::vector<ScreenshotRequest> screenshots;
-    /// Scene to show: "Demo" for the renderer's demo, else a scene of assets/scenes; none when empty.
+    /// Scene to start in: "Demo" for the renderer's demo, "Game" straight into play, else a scene of
+    /// assets/scenes; the program's splash and menu when empty.
     std::string scene;
     /// The game plays itself through the same input a person gives it.
     bool autoplay = false;
