@@ -97,6 +97,7 @@ NavBuildStats NavMeshSurface::BuildNavMesh() {
         NavWorld::MainImpl().AddMesh(*mesh, built_->mesh.get());
     }
     built_->mesh = std::move(mesh);
+    lastStats_ = stats;
     return stats;
 }
 

@@ -37,6 +37,8 @@ public:
     /// Rebuilds the mesh from the geometry as it is now, synchronously: when it returns, queries and
     /// agents see the new mesh (if the surface is enabled) and agents have been put back onto it.
     NavBuildStats BuildNavMesh();
+    /// What the last BuildNavMesh did; all zero before the first.
+    const NavBuildStats& LastBuildStats() const { return lastStats_; }
     /// Forgets the kept tiles, so the next build starts from scratch.
     void ClearTileCache();
     /// Whether a mesh has been built (it is live while the surface is enabled).
@@ -49,6 +51,7 @@ private:
     void OnDisable() override;
 
     NavSettings settings_;
+    NavBuildStats lastStats_;
     std::unique_ptr<Built> built_;
 };
 
