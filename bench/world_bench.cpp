@@ -11,6 +11,7 @@
 // cache has seen, with both frames of every step timed (BM_TileStepCold, BM_FirstSteps), and the rebuild of
 // such a step alone (BM_NavRebuildStepCold), measured on a second, never-live surface over the same objects
 // and with the same settings, whose cache has seen only the block the player stood on before the step.
+// Navigation tiles are built on worker threads, so steps are timed by the clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -138,7 +139,7 @@ void BM_TileStep(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TileStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TileStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr int kColdSteps = 30;
 
@@ -160,7 +161,7 @@ void BM_NavRebuildStepCold(benchmark::State& state) {
     }
     state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NavRebuildStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps);
+BENCHMARK(BM_NavRebuildStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps)->UseRealTime();
 
 void BM_TileStepCold(benchmark::State& state) {
     HeadlessGame game;
@@ -173,7 +174,7 @@ void BM_TileStepCold(benchmark::State& state) {
     }
     state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TileStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps);
+BENCHMARK(BM_TileStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps)->UseRealTime();
 
 // One iteration is a fresh game and its first 20 steps straight ahead; the time is that of the steps.
 void BM_FirstSteps(benchmark::State& state) {

@@ -1,15 +1,20 @@
 // A build gathers the selected sources' triangles, splits them into tile contents, takes each tile from the
 // cache or builds it, and swaps the new mesh in for the old one in a single step, so agents are placed
-// again once per build. The cache belongs to the surface because its entries are only valid for the
+// again once per build. Tile builds are independent (each reads only its own content), so the missing ones
+// are built side by side on worker threads, each distinct content once; the build still returns only with
+// the whole mesh in place, and the cache is touched on this thread alone. The cache belongs to the surface because its entries are only valid for the
 // settings they were built with.
 #include "engine/nav/NavMeshSurface.h"
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/nav/INavGeometrySource.h"
 #include "engine/nav/internal/NavMeshData.h"
 #include "engine/nav/internal/NavWorldImpl.h"
+#include "engine/nav/internal/ParallelJobs.h"
 #include "engine/nav/internal/TileCache.h"
 #include "engine/scene/SceneObject.h"
 
@@ -54,6 +59,20 @@ void Append(nav::WorldTriangles& out, const INavGeometrySource& source) {
     out.areas.insert(out.areas.end(), indices.size() / 3, source.Area());
 }
 
+constexpr std::size_t kNotBuilt = static_cast<std::size_t>(-1);
+
+// The index in `builds` of the build that makes tile t's content, adding one when no earlier tile has it.
+std::size_t BuildIndex(const std::vector<std::pair<nav::TileCoord, nav::TileContent>>& contents,
+                       std::vector<std::size_t>& builds, std::size_t t) {
+    for (std::size_t b = 0; b < builds.size(); ++b) {
+        if (contents[builds[b]].second == contents[t].second) {
+            return b;
+        }
+    }
+    builds.push_back(t);
+    return builds.size() - 1;
+}
+
 nav::WorldTriangles Gather(const SceneObject& root, const NavSettings& settings) {
     nav::WorldTriangles triangles;
     for (const INavGeometrySource* source : root.GetComponentsInChildren<INavGeometrySource>()) {
@@ -76,20 +95,42 @@ void NavMeshSurface::SetSettings(const NavSettings& settings) {
     built_->cache = nav::TileCache(settings.tileCacheCapacity);
 }
 
+void NavMeshSurface::SetBuildThreads(int threads) {
+    if (threads < 0) {
+        throw std::invalid_argument("A navigation build needs a thread count of 0 or more");
+    }
+    buildThreads_ = threads;
+}
+
 NavBuildStats NavMeshSurface::BuildNavMesh() {
     const nav::TileGrid grid(settings_);
+    const auto contents = nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid);
+    std::vector<std::shared_ptr<const nav::TileBlob>> blobs(contents.size());
+    std::vector<std::size_t> builds;  // the first tile of each content the cache lacks
+    std::vector<std::size_t> buildOf(contents.size(), kNotBuilt);
+    for (std::size_t t = 0; t < contents.size(); ++t) {
+        blobs[t] = built_->cache.Find(contents[t].second);
+        if (!blobs[t]) {
+            buildOf[t] = BuildIndex(contents, builds, t);
+        }
+    }
+    std::vector<std::shared_ptr<const nav::TileBlob>> fresh(builds.size());
+    const std::size_t threads = buildThreads_ > 0 ? static_cast<std::size_t>(buildThreads_) : nav::HardwareThreads();
+    nav::RunParallel(builds.size(), threads, [&](std::size_t b) {
+        fresh[b] = std::make_shared<const nav::TileBlob>(nav::BuildTile(contents[builds[b]].second, grid, settings_));
+    });
     NavBuildStats stats;
     std::vector<nav::PlacedTile> tiles;
-    for (auto& [coord, content] : nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid)) {
-        std::shared_ptr<const nav::TileBlob> blob = built_->cache.Find(content);
-        if (blob) {
-            ++stats.tilesReused;
-        } else {
-            blob = std::make_shared<const nav::TileBlob>(nav::BuildTile(content, grid, settings_));
-            built_->cache.Insert(content, blob);
+    for (std::size_t t = 0; t < contents.size(); ++t) {
+        if (buildOf[t] != kNotBuilt && builds[buildOf[t]] == t) {
+            blobs[t] = fresh[buildOf[t]];
+            built_->cache.Insert(contents[t].second, blobs[t]);
             ++stats.tilesBuilt;
+        } else {
+            blobs[t] = blobs[t] ? blobs[t] : fresh[buildOf[t]];
+            ++stats.tilesReused;
         }
-        tiles.push_back({coord, std::move(blob)});
+        tiles.push_back({contents[t].first, std::move(blobs[t])});
     }
     stats.tiles = static_cast<int>(tiles.size());
     auto mesh = std::make_unique<nav::NavMeshData>(tiles, settings_);
