@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -58,5 +59,10 @@ void Application::Quit() { TheState().quit = true; }
 bool Application::IsQuitRequested() { return TheState().quit; }
 
 void Application::ResetQuit() { TheState().quit = false; }
+
+long Application::PeakResidentMemoryKiB() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
+}
 
 }  // namespace sixages
