@@ -175,7 +175,9 @@ private:
     EcsFilter<Inc<Trigger>> triggers_{this};
 };
 
-void BM_ReactiveRun(benchmark::State& state) {
+// The one-frame trigger pattern: triggers added to 10k entities, then the run that visits and removes them.
+// BM_ReactiveRun times the run alone; BM_ReactiveFrame times the whole frame, the additions included.
+void ReactiveFrames(benchmark::State& state, bool timeAdditions) {
     constexpr int kCount = 10'000;
     World world({.entities = kCount});
     SystemGroup group(world);
@@ -188,35 +190,11 @@ void BM_ReactiveRun(benchmark::State& state) {
         e.Get<Base>();
     }
     for (auto _ : state) {
-        state.PauseTiming();
+        if (!timeAdditions) state.PauseTiming();
         for (const auto& e : entities) {
             e.Get<Trigger>();
         }
-        state.ResumeTiming();
-        group.Run();
-    }
-    benchmark::DoNotOptimize(system->sum);
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_ReactiveRun);
-
-// The one-frame trigger pattern as a frame meets it: the triggers added, the run that visits and removes them.
-void BM_ReactiveFrame(benchmark::State& state) {
-    constexpr int kCount = 10'000;
-    World world({.entities = kCount});
-    SystemGroup group(world);
-    auto system = std::make_shared<ConsumeSystem>();
-    group.Add(system);
-    group.Init();
-    std::vector<Entity> entities(kCount);
-    for (auto& e : entities) {
-        e = world.NewEntity();
-        e.Get<Base>();
-    }
-    for (auto _ : state) {
-        for (const auto& e : entities) {
-            e.Get<Trigger>();
-        }
+        if (!timeAdditions) state.ResumeTiming();
         group.Run();
     }
     benchmark::DoNotOptimize(system->sum);
@@ -224,6 +202,11 @@ void BM_ReactiveFrame(benchmark::State& state) {
     state.counters["visited_per_run"] =
         benchmark::Counter(static_cast<double>(system->visited), benchmark::Counter::kAvgIterations);
 }
+
+void BM_ReactiveRun(benchmark::State& state) { ReactiveFrames(state, false); }
+BENCHMARK(BM_ReactiveRun);
+
+void BM_ReactiveFrame(benchmark::State& state) { ReactiveFrames(state, true); }
 BENCHMARK(BM_ReactiveFrame);
 
 void BM_ReactiveEmpty(benchmark::State& state) {
