@@ -36,8 +36,9 @@ public:
     /// never destroyed, so whoever quits calls its DestroyAll.
     static Scene& Persistent();
     /// The update phase: Start for every running behaviour not started yet, then Update for every started
-    /// one, over all loaded scenes, each in the order the behaviours last began running. Behaviours that
-    /// begin running meanwhile wait for the next frame.
+    /// one, over all loaded scenes, each in the order the behaviours began running (one stopped and started
+    /// again between two phases keeps its place). Behaviours that begin running meanwhile wait for the next
+    /// frame.
     static void RunUpdate();
     /// The late-update phase: LateUpdate for every running, started behaviour of all loaded scenes, in the
     /// same order.
