@@ -116,7 +116,11 @@ void BM_NavFullBuild(benchmark::State& state) {
         benchmark::DoNotOptimize(block.Surface().BuildNavMesh());
     }
 }
-BENCHMARK(BM_NavFullBuild)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_NavFullBuild)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 void BM_NavRebuildStep(benchmark::State& state) {
     Block block(kAgents);
@@ -131,7 +135,11 @@ void BM_NavRebuildStep(benchmark::State& state) {
     }
     state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NavRebuildStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_NavRebuildStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 void BM_NavSamplePosition1000(benchmark::State& state) {
     Block block(0);

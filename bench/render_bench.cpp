@@ -1,8 +1,9 @@
 // Rendering cost of a full frame: the demo scene grown to 1,500 mesh renderers, drawn offscreen at 540 x 960
 // on the software rasteriser, seen from the demo's own camera (most props are culled) and from high above
-// the middle of the ground looking straight down, with every renderer in view. One iteration is one frame (the scene's update phase, then the render phase),
-// so items per second read as frames per second. Real time, because the rasteriser's threads do most of the
-// work and the benchmark thread's CPU time would leave them out.
+// the middle of the ground looking straight down, with every renderer in view. One iteration is one frame
+// (the scene's update phase, then the render phase), so items per second read as frames per second. Real
+// time, because the rasteriser's threads do most of the work and the benchmark thread's CPU time would
+// leave them out.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -2,10 +2,11 @@
 // cache or builds it, and swaps the new mesh in for the old one in a single step, so agents are placed
 // again once per build. Tile builds are independent (each reads only its own content), so the missing ones
 // are built side by side on worker threads, each distinct content once; the build still returns only with
-// the whole mesh in place, and the cache is touched on this thread alone. The cache belongs to the surface because its entries are only valid for the
-// settings they were built with.
+// the whole mesh in place, and the cache is touched on this thread alone. The cache belongs to the surface
+// because its entries are only valid for the settings they were built with.
 #include "engine/nav/NavMeshSurface.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -59,18 +60,34 @@ void Append(nav::WorldTriangles& out, const INavGeometrySource& source) {
     out.areas.insert(out.areas.end(), indices.size() / 3, source.Area());
 }
 
+using TileContents = std::vector<std::pair<nav::TileCoord, nav::TileContent>>;
+using BlobPtr = std::shared_ptr<const nav::TileBlob>;
 constexpr std::size_t kNotBuilt = static_cast<std::size_t>(-1);
 
-// The index in `builds` of the build that makes tile t's content, adding one when no earlier tile has it.
-std::size_t BuildIndex(const std::vector<std::pair<nav::TileCoord, nav::TileContent>>& contents,
-                       std::vector<std::size_t>& builds, std::size_t t) {
-    for (std::size_t b = 0; b < builds.size(); ++b) {
-        if (contents[builds[b]].second == contents[t].second) {
-            return b;
+// Where each tile's data comes from: the cache, or one of the builds, one per content the cache lacks.
+struct TilePlan {
+    std::vector<BlobPtr> cached;       // per tile; null when built
+    std::vector<std::size_t> builds;   // the first tile of each content to build
+    std::vector<std::size_t> buildOf;  // per tile: index into builds, or kNotBuilt
+};
+
+TilePlan PlanTiles(const TileContents& contents, nav::TileCache& cache) {
+    TilePlan plan{
+        std::vector<BlobPtr>(contents.size()), {}, std::vector<std::size_t>(contents.size(), kNotBuilt)};
+    for (std::size_t t = 0; t < contents.size(); ++t) {
+        plan.cached[t] = cache.Find(contents[t].second);
+        if (plan.cached[t]) {
+            continue;
+        }
+        const auto same = std::find_if(plan.builds.begin(), plan.builds.end(), [&](std::size_t b) {
+            return contents[b].second == contents[t].second;
+        });
+        plan.buildOf[t] = static_cast<std::size_t>(same - plan.builds.begin());
+        if (same == plan.builds.end()) {
+            plan.builds.push_back(t);
         }
     }
-    builds.push_back(t);
-    return builds.size() - 1;
+    return plan;
 }
 
 nav::WorldTriangles Gather(const SceneObject& root, const NavSettings& settings) {
@@ -104,33 +121,26 @@ void NavMeshSurface::SetBuildThreads(int threads) {
 
 NavBuildStats NavMeshSurface::BuildNavMesh() {
     const nav::TileGrid grid(settings_);
-    const auto contents = nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid);
-    std::vector<std::shared_ptr<const nav::TileBlob>> blobs(contents.size());
-    std::vector<std::size_t> builds;  // the first tile of each content the cache lacks
-    std::vector<std::size_t> buildOf(contents.size(), kNotBuilt);
-    for (std::size_t t = 0; t < contents.size(); ++t) {
-        blobs[t] = built_->cache.Find(contents[t].second);
-        if (!blobs[t]) {
-            buildOf[t] = BuildIndex(contents, builds, t);
-        }
-    }
-    std::vector<std::shared_ptr<const nav::TileBlob>> fresh(builds.size());
-    const std::size_t threads = buildThreads_ > 0 ? static_cast<std::size_t>(buildThreads_) : nav::HardwareThreads();
-    nav::RunParallel(builds.size(), threads, [&](std::size_t b) {
-        fresh[b] = std::make_shared<const nav::TileBlob>(nav::BuildTile(contents[builds[b]].second, grid, settings_));
+    const TileContents contents = nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid);
+    const TilePlan plan = PlanTiles(contents, built_->cache);
+    std::vector<BlobPtr> fresh(plan.builds.size());
+    const std::size_t threads =
+        buildThreads_ > 0 ? static_cast<std::size_t>(buildThreads_) : nav::HardwareThreads();
+    nav::RunParallel(fresh.size(), threads, [&](std::size_t b) {
+        fresh[b] = std::make_shared<const nav::TileBlob>(
+            nav::BuildTile(contents[plan.builds[b]].second, grid, settings_));
     });
     NavBuildStats stats;
     std::vector<nav::PlacedTile> tiles;
     for (std::size_t t = 0; t < contents.size(); ++t) {
-        if (buildOf[t] != kNotBuilt && builds[buildOf[t]] == t) {
-            blobs[t] = fresh[buildOf[t]];
-            built_->cache.Insert(contents[t].second, blobs[t]);
-            ++stats.tilesBuilt;
-        } else {
-            blobs[t] = blobs[t] ? blobs[t] : fresh[buildOf[t]];
-            ++stats.tilesReused;
+        const std::size_t b = plan.buildOf[t];
+        const bool builtHere = b != kNotBuilt && plan.builds[b] == t;
+        BlobPtr blob = b == kNotBuilt ? plan.cached[t] : fresh[b];
+        if (builtHere) {
+            built_->cache.Insert(contents[t].second, blob);
         }
-        tiles.push_back({contents[t].first, std::move(blobs[t])});
+        ++(builtHere ? stats.tilesBuilt : stats.tilesReused);
+        tiles.push_back({contents[t].first, std::move(blob)});
     }
     stats.tiles = static_cast<int>(tiles.size());
     auto mesh = std::make_unique<nav::NavMeshData>(tiles, settings_);

@@ -204,7 +204,8 @@ TEST(World, LockedFilterEmptiedDuringAnIterationHoldsExactlyWhatStillMatches) {
         EXPECT_EQ(filter.GetEntity(filter.GetEntitiesCount() - 1), e[0]) << c.name;
         const auto& slots = filter.Slots(ComponentTypeOf<Health>());
         for (std::int32_t i = 0; i < filter.GetEntitiesCount(); ++i) {
-            EXPECT_EQ(&world.GetPool<Health>().ItemAt(slots[i]), &filter.GetEntity(i).Get<Health>()) << c.name;
+            EXPECT_EQ(&world.GetPool<Health>().ItemAt(slots[i]), &filter.GetEntity(i).Get<Health>())
+                << c.name;
         }
     }
 }
