@@ -16,7 +16,10 @@
 #include "game/shell/loading/EScene.h"
 #include "game/shell/loading/ISceneLoadingManager.h"
 #include "game/simulation/save/DataServices.h"
+#include "game/support/audio/AudioInstaller.h"
+#include "game/support/audio/IKvAudio.h"
 #include "game/support/utils/Analytics.h"
+#include "game/world/config/AudioBase.h"
 #include "game/ui_framework/SignalExtensions.h"
 #include "game/ui_framework/UiBindExtensions.h"
 
@@ -62,6 +65,7 @@ void MenuInstaller::InstallBindings(Container& container) {
     container.BindInterfacesAndSelf<MenuInitializer, IInitializable>().AsSingle();
     container.BindInterfacesAndSelf<MainMenuWindow, IWindow>().AsSingle();
     container.BindInterfacesAndSelf<ConsentWindow, IWindow>().AsSingle();
+    BindSceneUiSounds(container);
 }
 
 void MenuUiPrefabInstaller::InstallBindings(Container& container) {

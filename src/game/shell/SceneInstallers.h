@@ -13,6 +13,9 @@ class SignalBus;
 
 namespace sixages::game {
 
+class IAudioBase;
+class IKvAudio;
+
 /// Opens SplashScreenWindow on the Local layer.
 class SplashInitializer final : public IInitializable {
 public:
@@ -24,15 +27,20 @@ private:
     std::shared_ptr<SignalBus> _signalBus;
 };
 
-/// Opens MainMenuWindow on the Local layer, then records the analytics event "START_GAME".
+/// Opens MainMenuWindow on the Local layer, then records the analytics event "START_GAME". It holds the
+/// audio service and the audio base for the menu's sounds; opening the menu plays nothing.
 class MenuInitializer final : public IInitializable {
 public:
-    using Dependencies = di::Deps<SignalBus>;
-    explicit MenuInitializer(std::shared_ptr<SignalBus> signalBus) : _signalBus(std::move(signalBus)) {}
+    using Dependencies = di::Deps<SignalBus, IKvAudio, IAudioBase>;
+    MenuInitializer(std::shared_ptr<SignalBus> signalBus, std::shared_ptr<IKvAudio> kvAudio,
+                    std::shared_ptr<IAudioBase> audioBase)
+        : _signalBus(std::move(signalBus)), _kvAudio(std::move(kvAudio)), _audioBase(std::move(audioBase)) {}
     void Initialize() override;
 
 private:
     std::shared_ptr<SignalBus> _signalBus;
+    std::shared_ptr<IKvAudio> _kvAudio;
+    std::shared_ptr<IAudioBase> _audioBase;
 };
 
 /// SplashScreenWindow and SplashInitializer, each as itself and its interfaces, single.
@@ -48,7 +56,8 @@ public:
     void InstallBindings(Container& container) override;
 };
 
-/// MenuInitializer, then MainMenuWindow and ConsentWindow, each as itself and its interfaces, single.
+/// MenuInitializer, then MainMenuWindow and ConsentWindow, each as itself and its interfaces, single; then
+/// the click sounds of the menu's sound-playable objects (BindSceneUiSounds).
 class MenuInstaller final : public IInstaller {
 public:
     void InstallBindings(Container& container) override;

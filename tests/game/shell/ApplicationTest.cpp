@@ -18,12 +18,15 @@
 #include "engine/app/InputRecording.h"
 #include "engine/app/InputSystem.h"
 #include "engine/app/SdlInput.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/InputEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/di/Context.h"
 #include "engine/ecs/World.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneObject.h"
@@ -35,6 +38,7 @@
 #include "game/screens/ScreenRect.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/menus/MainMenu.h"
+#include "game/screens/menus/Switcher.h"
 #include "game/screens/popups/ConsentPopUp.h"
 #include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
@@ -47,6 +51,7 @@
 #include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/components/UIdComponent.h"
 #include "game/simulation/save/GameState.h"
+#include "game/support/audio/IKvAudio.h"
 #include "game/support/utils/Analytics.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/WindowState.h"
@@ -83,6 +88,7 @@ protected:
         Random::InitState(3);
         EventSystem::Main().Reset();
         Application::ResetQuit();
+        Audio::Use(audio);
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);
         BackgroundCompletions::AddTo(loop);
@@ -90,6 +96,7 @@ protected:
     }
     void TearDown() override {
         program.reset();
+        Audio::Shutdown();
         unsetenv(Analytics::kKeyVariable);
         Application::ResetQuit();
         DataDirectory::TearDown();
@@ -172,6 +179,17 @@ protected:
             ->GetData();
     }
 
+    // The text a switcher shows.
+    static std::string Shown(const Switcher& switcher) {
+        return switcher.GetSceneObject().Find("Value")->GetComponent<sixages::Text>()->GetText();
+    }
+    std::filesystem::path PrefsFile() const { return Dir() / "playerPrefs"; }
+    int Clicks() const {
+        return static_cast<int>(std::count_if(audio->Log().begin(), audio->Log().end(),
+                                              [](const auto& played) { return played.clip == "Sound/Ui/click"; }));
+    }
+
+    std::shared_ptr<RecordingAudioDevice> audio = std::make_shared<RecordingAudioDevice>();
     FrameLoop loop;
     SwitchedInput* source = new SwitchedInput;
     InputSystem input{std::unique_ptr<IInputSource>(source)};
@@ -368,12 +386,108 @@ TEST_F(Application_, BackOnTheMainMenuLeavesItOpen) {
 TEST_F(Application_, TheKeyboardMovesBetweenTheButtonsAndExitQuits) {
     StartAtTheMenu();
     Send(Key(InputEventKind::Move, MoveDirection::Up));
-    EXPECT_EQ(Selected(), "Exit") << "nothing to continue: Continue is passed over and the list wraps round";
-    Send(Key(InputEventKind::Move, MoveDirection::Up));
+    EXPECT_EQ(Selected(), "Sound") << "nothing to continue: Continue is passed over and the list wraps round";
+    Send(Key(InputEventKind::Move, MoveDirection::Down));
     EXPECT_EQ(Selected(), "NewGame");
     Send(Key(InputEventKind::Move, MoveDirection::Down));
     EXPECT_EQ(Selected(), "Exit");
     Send(Key(InputEventKind::Submit));
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// The switches as stored before the start ("" for none) and as the rows show them.
+struct StoredSwitches {
+    const char* music;
+    const char* sound;
+    const char* shownMusic;
+    const char* shownSound;
+};
+
+TEST_F(Application_, TheSwitchRowsShowTheStoredChoiceAndAStepIsStoredAndOutlivesARestart) {
+    const StoredSwitches cases[] = {
+        {"", "", "On", "On"}, {"0", "1", "Off", "On"}, {"1", "0", "On", "Off"}, {"0", "0", "Off", "Off"}};
+    for (const StoredSwitches& c : cases) {
+        SCOPED_TRACE(std::string("music ") + c.music + ", sound " + c.sound);
+        std::filesystem::remove(PrefsFile());
+        PreferenceStore stored(PrefsFile());
+        if (*c.music != '\0')
+            stored.SetInt("musicon", std::stoi(c.music));
+        if (*c.sound != '\0')
+            stored.SetInt("soundfxon", std::stoi(c.sound));
+        stored.Save();
+        Container& menu = StartAtTheMenu();
+        const auto view = menu.Resolve<MainMenuView>();
+        EXPECT_EQ(Shown(view->Music()), c.shownMusic);
+        EXPECT_EQ(Shown(view->Sound()), c.shownSound);
+
+        Tap(ScreenRectOf(*view->Music().NextButton()).Center());
+        Tap(ScreenRectOf(*view->Sound().PrevButton()).Center());
+        const bool music = std::string(c.shownMusic) == "Off";
+        const bool sound = std::string(c.shownSound) == "Off";
+        EXPECT_EQ(Shown(view->Music()), music ? "On" : "Off");
+        EXPECT_EQ(Shown(view->Sound()), sound ? "On" : "Off");
+        EXPECT_EQ(PreferenceStore(PrefsFile()).GetInt("musicon", -1), music ? 1 : 0) << "stored at once";
+        EXPECT_EQ(PreferenceStore(PrefsFile()).GetInt("soundfxon", -1), sound ? 1 : 0);
+
+        program.reset();
+        Container& again = StartAtTheMenu();
+        EXPECT_EQ(Shown(again.Resolve<MainMenuView>()->Music()), music ? "On" : "Off") << "after a restart";
+        EXPECT_EQ(Shown(again.Resolve<MainMenuView>()->Sound()), sound ? "On" : "Off");
+        const auto settings = ProjectContext::Get().GetContainer().Resolve<IKvAudioSettings>();
+        EXPECT_EQ(settings->MusicEnabled(), music);
+        EXPECT_EQ(settings->SoundFxEnabled(), sound);
+        program.reset();
+    }
+}
+
+TEST_F(Application_, UpAndDownReachTheSwitchRowsAndLeftAndRightChangeThem) {
+    Container& menu = StartAtTheMenu();
+    const auto settings = ProjectContext::Get().GetContainer().Resolve<IKvAudioSettings>();
+    const auto view = menu.Resolve<MainMenuView>();
+    Send(Key(InputEventKind::Move, MoveDirection::Down));
+    Send(Key(InputEventKind::Move, MoveDirection::Down));
+    EXPECT_EQ(Selected(), "Music") << "below Exit, the arrows passed over";
+    Send(Key(InputEventKind::Move, MoveDirection::Left));
+    EXPECT_EQ(Selected(), "Music") << "a side move stays on the row";
+    EXPECT_EQ(Shown(view->Music()), "Off");
+    EXPECT_FALSE(settings->MusicEnabled());
+    Send(Key(InputEventKind::Move, MoveDirection::Down));
+    EXPECT_EQ(Selected(), "Sound");
+    Send(Key(InputEventKind::Move, MoveDirection::Right));
+    EXPECT_EQ(Shown(view->Sound()), "Off");
+    EXPECT_FALSE(settings->SoundFxEnabled());
+    Send(Key(InputEventKind::Move, MoveDirection::Right));
+    EXPECT_EQ(Shown(view->Sound()), "On");
+    EXPECT_TRUE(settings->SoundFxEnabled());
+    EXPECT_FALSE(settings->MusicEnabled()) << "each row holds its own switch";
+    Send(Key(InputEventKind::Move, MoveDirection::Down));
+    EXPECT_EQ(Selected(), "NewGame") << "round to the top";
+    Send(Key(InputEventKind::Move, MoveDirection::Up));
+    EXPECT_EQ(Selected(), "Sound");
+    Send(Key(InputEventKind::Move, MoveDirection::Up));
+    Send(Key(InputEventKind::Move, MoveDirection::Up));
+    EXPECT_EQ(Selected(), "Exit");
+}
+
+TEST_F(Application_, TheMenuButtonsAndArrowsClickWhileSoundIsOn) {
+    Container& menu = StartAtTheMenu();
+    const auto view = menu.Resolve<MainMenuView>();
+    EXPECT_EQ(Clicks(), 0);
+    Tap(ScreenRectOf(*view->Music().NextButton()).Center());
+    EXPECT_EQ(Clicks(), 1);
+    Send(Key(InputEventKind::Submit));  // on New game, with nothing to lose: into the game
+    EXPECT_EQ(Clicks(), 2) << "a submit clicks as a tap does";
+    ASSERT_TRUE(FramesUntil([] { return Running("[GAME CONTEXT]") != nullptr; }));
+}
+
+TEST_F(Application_, SoundOffSilencesTheMenuClicks) {
+    Container& menu = StartAtTheMenu();
+    const auto view = menu.Resolve<MainMenuView>();
+    Tap(ScreenRectOf(*view->Sound().NextButton()).Center());
+    const int before = Clicks();
+    Tap(ScreenRectOf(*view->Music().NextButton()).Center());
+    Tap(ScreenRectOf(view->Exit()).Center());
+    EXPECT_EQ(Clicks(), before);
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 

@@ -38,6 +38,10 @@ public:
     CustomSelectable* MainSelectable() const { return _selectable.Get(); }
     /// The index shown.
     std::int32_t CurrentIndex() const { return _curIndex; }
+    /// The button that steps back; null when the template gives none.
+    CustomButton* PrevButton() const { return prevBtn.Get(); }
+    /// The button that steps on; null when the template gives none.
+    CustomButton* NextButton() const { return nextBtn.Get(); }
     /// Registers the type for templates as "Switcher".
     static void RegisterType();
 
