@@ -475,7 +475,11 @@ TEST_F(Application_, TheMenuButtonsAndArrowsClickWhileSoundIsOn) {
     EXPECT_EQ(Clicks(), 0);
     Tap(ScreenRectOf(*view->Music().NextButton()).Center());
     EXPECT_EQ(Clicks(), 1);
-    Send(Key(InputEventKind::Submit));  // on New game, with nothing to lose: into the game
+    EXPECT_EQ(Selected(), "Music") << "a tap on an arrow selects its row";
+    Send(Key(InputEventKind::Move, MoveDirection::Up));
+    Send(Key(InputEventKind::Move, MoveDirection::Up));
+    ASSERT_EQ(Selected(), "NewGame");
+    Send(Key(InputEventKind::Submit));  // with nothing to lose: into the game
     EXPECT_EQ(Clicks(), 2) << "a submit clicks as a tap does";
     ASSERT_TRUE(FramesUntil([] { return Running("[GAME CONTEXT]") != nullptr; }));
 }

@@ -1,5 +1,7 @@
 // The switcher takes moves as a handler of its own object rather than through the selectable's event, so a
-// left or right steps the options while up and down still navigate away.
+// left or right steps the options while up and down still navigate away. A press on an arrow takes the
+// selection off the row (the arrows are not navigable), so a click gives it back to the row: the keyboard
+// and the gamepad go on from the switcher the player has just changed.
 #include "game/screens/menus/Switcher.h"
 
 #include <stdexcept>
@@ -25,10 +27,16 @@ void Switcher::RegisterType() {
 void Switcher::Awake() {
     _selectable = Ref<CustomSelectable>(GetSceneObject().GetComponent<CustomSelectable>());
     if (CustomButton* prev = prevBtn.Get()) {
-        CustomUIComponentExtensions::BindClick(*prev, [this] { PrevState(); });
+        CustomUIComponentExtensions::BindClick(*prev, [this] {
+            SelectRow();
+            PrevState();
+        });
     }
     if (CustomButton* next = nextBtn.Get()) {
-        CustomUIComponentExtensions::BindClick(*next, [this] { NextState(); });
+        CustomUIComponentExtensions::BindClick(*next, [this] {
+            SelectRow();
+            NextState();
+        });
     }
 }
 
@@ -59,6 +67,12 @@ void Switcher::OnMove(AxisEventData& eventData) {
         NextState();
     } else if (eventData.moveDir == MoveDirection::Left) {
         PrevState();
+    }
+}
+
+void Switcher::SelectRow() {
+    if (CustomSelectable* selectable = _selectable.Get()) {
+        selectable->Select();
     }
 }
 

@@ -21,7 +21,7 @@ class CustomButton;
 class CustomSelectable;
 
 /// Template fields: "textState", "prevBtn", "nextBtn"; the object also carries a CustomSelectable. Both
-/// steps wrap round the options. Main thread only.
+/// steps wrap round the options; a click on either button also selects the switcher. Main thread only.
 class Switcher final : public Behaviour, public IMoveHandler {
 public:
     /// Shows option `defValue` of `options` without calling `onChange`, which later steps call with the
@@ -49,6 +49,7 @@ protected:
     void Awake() override;
 
 private:
+    void SelectRow();
     void Step(std::int32_t delta);
 
     Ref<Text> textState;

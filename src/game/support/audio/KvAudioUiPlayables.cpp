@@ -1,5 +1,7 @@
 // A sound that cannot be played (a clip missing from the assets) is logged, not thrown: it would come out
 // of the event system in the middle of a click, and a missing sound should not stop the game.
+// The game's own button is not the engine's, so it is asked for its own press stream; a submit presses it
+// as a tap does.
 #include "game/support/audio/KvAudioUiPlayables.h"
 
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "engine/ui/PointerClickTrigger.h"
 #include "engine/ui/Selectable.h"
 #include "game/support/audio/IKvAudio.h"
+#include "game/ui_framework/CustomButton.h"
 #include "game/support/audio/UiSound.h"
 
 namespace sixages::game {
@@ -20,6 +23,8 @@ namespace {
 Observable<Unit> ClicksOf(Selectable& control) {
     if (auto* button = dynamic_cast<Button*>(&control))
         return button->OnClick().AsObservable();
+    if (auto* button = dynamic_cast<CustomButton*>(&control))
+        return button->onClick().AsObservable();
     return PointerClickTrigger::Of(control.GetSceneObject()).Clicks();
 }
 
