@@ -52,8 +52,12 @@ public:
         return values;
     }
 
-    /// This number; fails for anything else.
+    /// This number, which must be finite as a float; fails for anything else.
     float Number() const;
+    /// This number, which must be finite and greater than 0 (a speed, a size); fails for anything else.
+    float Positive() const;
+    /// This number, which must be finite and at least `minimum`; fails for anything else.
+    float AtLeast(float minimum) const;
     /// This integral number; fails for fractions and for values outside the range of int.
     int Integer() const;
     /// This boolean; fails for anything else.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/nav/NavComponents.h"
@@ -32,6 +35,24 @@ TEST(NavComponents, TemplatesCarrySurfacesWithTheirSettingsAssetAndAgents) {
     EXPECT_EQ(environment.GetComponent<NavMeshAgent>()->Speed(), 3.5f);
     EXPECT_EQ(environment.GetComponent<NavMeshAgent>()->StoppingDistance(), 1.5f);
     EXPECT_TRUE(environment.GetComponent<NavMeshSurface>()->BuildNavMesh().tiles > 0);
+}
+
+// An agent's limits were once met only when an instance was made, with no file or path in the message.
+TEST(NavComponents, AgentValuesOutsideTheirLimitsFailWhenTheTemplateLoads) {
+    RegisterNavComponents();
+    for (const auto& [field, value, message] :
+         {std::tuple{"acceleration", "-1", "expected a number of at least 0, found -1"},
+          std::tuple{"speed", "1e39", "expected a number within the float range, found 1e+39"},
+          std::tuple{"stoppingDistance", "-0.5", "expected a number of at least 0, found -0.5"}}) {
+        const std::string text = std::string(R"({"name": "enemy", "components": [{"type": "NavMeshAgent", ")") +
+                                 field + "\": " + value + "}]}";
+        try {
+            Prefab::Read(nlohmann::json::parse(text), TemplateSite{"enemy.json", ""}, PrefabLibrary::Main());
+            ADD_FAILURE() << "loaded " << field << " " << value;
+        } catch (const TemplateError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("enemy.json: /components/0/") + field + ": " + message);
+        }
+    }
 }
 
 }  // namespace

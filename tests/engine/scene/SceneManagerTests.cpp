@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,22 @@ TEST_F(SceneManagerTest, UnknownSceneIsAnErrorNamingIt) {
         },
         std::invalid_argument);
     EXPECT_THROW(manager.UnloadSceneAsync("Atlantis"), std::invalid_argument);
+}
+
+// A program that ends before its first frame unloads a scene whose load has not finished; a completion
+// callback run then would work on a scene that is gone (and throwing from it inside a destructor aborts).
+TEST_F(SceneManagerTest, LoadCutShortByAnUnloadIsDoneWithoutRunningItsCallbacks) {
+    auto load = manager.LoadSceneAsync("Workshop");
+    int completions = 0;
+    load->OnCompleted([&] {
+        ++completions;
+        throw std::runtime_error("the callback ran on an unloaded scene");
+    });
+    manager.Update();
+    EXPECT_NO_THROW(manager.UnloadAll());
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(manager.GetSceneByName("Workshop"), nullptr);
 }
 
 }  // namespace
