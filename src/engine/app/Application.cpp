@@ -1,10 +1,14 @@
 // OpenURL starts the opener with posix_spawnp and an argument vector, so a URL cannot be read as shell
-// syntax. The opener is not waited for: it is reaped by a detached thread so it leaves no zombie.
+// syntax. The opener is not waited for: it is reaped by a detached thread so it leaves no zombie. A quit
+// signal only sets a flag that the frame loop polls, so the frame in progress ends and the program shuts
+// down as on any quit: no handler runs in the middle of a save to leave a file half-written.
 #include "engine/app/Application.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -20,6 +24,10 @@ State& TheState() {
     static State state;
     return state;
 }
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void OnQuitSignal(int) { quitSignalled = 1; }
 }  // namespace
 
 const std::string& Application::PersistentDataPath() { return TheState().dataPath; }
@@ -55,8 +63,21 @@ bool Application::OpenURL(std::string_view url) {
 
 void Application::Quit() { TheState().quit = true; }
 
-bool Application::IsQuitRequested() { return TheState().quit; }
+void Application::CatchQuitSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    action.sa_flags = SA_RESETHAND;  // a second signal is not caught: it ends a run that does not stop
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
-void Application::ResetQuit() { TheState().quit = false; }
+bool Application::IsQuitRequested() { return TheState().quit || quitSignalled != 0; }
+
+void Application::ResetQuit() {
+    TheState().quit = false;
+    quitSignalled = 0;
+}
 
 }  // namespace sixages
