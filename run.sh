@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 cmake --preset default >/dev/null
-cmake --build --preset default
+# Only the game and what it links: the tests and benchmarks are built by ./test.sh.
+cmake --build --preset default --target sixages
 game=build/default/src/sixages
 if [[ $# -gt 0 ]]; then
   exec "$game" "$@"
@@ -15,7 +16,7 @@ fi
 # still cannot be had ends the game with status 3.
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   status=0
-  "$game" --scene Game || status=$?
+  "$game" || status=$?
   if [[ $status -ne 3 ]]; then
     exit $status
   fi
@@ -30,6 +31,6 @@ done
 # A data directory of its own, so no saved game of yours changes the walk.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Game --replay assets/recordings/CircleWalk.jsonl \
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --replay assets/recordings/CircleWalk.jsonl \
   --data-dir "$data" "${args[@]}"
 echo "Screenshots of the walk: $shots/walk-300.png, $shots/walk-700.png, $shots/walk-1100.png"

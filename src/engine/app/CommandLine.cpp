@@ -117,7 +117,7 @@ std::string UsageText() {
            "  --record FILE         write the session's input, frame by frame, to FILE\n"
            "  --replay FILE         play the input recorded in FILE, with its seed and frame times\n"
            "  --screenshot FILE@N   save frame N (counted from 1) as a PNG; may be repeated\n"
-           "  --scene NAME          show a scene: Demo, or one of assets/scenes\n"
+           "  --scene NAME          show a scene: Game (the default), Demo, or one of assets/scenes\n"
            "  --debug-draw          outline the navigation mesh and the colliders (F3 toggles it)\n"
            "  --version             print the version\n"
            "  --help                print this text\n"

@@ -10,6 +10,9 @@
 
 namespace sixages {
 
+/// The scene a run shows when --scene names none: the game, until a splash scene opens the start-up.
+inline constexpr const char* kDefaultScene = "Game";
+
 /// A PNG of one frame that the run is to save.
 struct ScreenshotRequest {
     /// Where the PNG goes.
@@ -40,8 +43,9 @@ struct AppOptions {
     std::string replayPath;
     /// Frames to save as PNGs, in the order given.
     std::vector<ScreenshotRequest> screenshots;
-    /// Scene to show: "Demo" for the renderer's demo, else a scene of assets/scenes; none when empty.
-    std::string scene;
+    /// Scene to show: "Demo" for the renderer's demo, "Game" for the game, else a scene of assets/scenes;
+    /// none when empty.
+    std::string scene = kDefaultScene;
     /// Start with the debug view (navigation mesh and collider outlines) shown.
     bool debugDraw = false;
     /// Print the usage and stop.

@@ -187,6 +187,31 @@ int JsonCursor::OneOfOrIndex(std::span<const std::string_view> names) const {
     return index;
 }
 
+template <>
+bool JsonCursor::As<bool>() const {
+    return Boolean();
+}
+template <>
+int JsonCursor::As<int>() const {
+    return Integer();
+}
+template <>
+float JsonCursor::As<float>() const {
+    return Number();
+}
+template <>
+std::string JsonCursor::As<std::string>() const {
+    return String();
+}
+template <>
+sixages::Vector3 JsonCursor::As<sixages::Vector3>() const {
+    return Vector3();
+}
+template <>
+sixages::Color JsonCursor::As<sixages::Color>() const {
+    return Color();
+}
+
 void JsonCursor::Fail(std::string_view what) const {
     FailAt(*file_, pointer_, what);
 }

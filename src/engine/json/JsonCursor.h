@@ -96,22 +96,18 @@ private:
     std::string pointer_;
 };
 
-template <class T>
-T JsonCursor::As() const {
-    if constexpr (std::is_same_v<T, bool>) {
-        return Boolean();
-    } else if constexpr (std::is_same_v<T, int>) {
-        return Integer();
-    } else if constexpr (std::is_same_v<T, float>) {
-        return Number();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return String();
-    } else if constexpr (std::is_same_v<T, sixages::Vector3>) {
-        return Vector3();
-    } else {
-        static_assert(std::is_same_v<T, sixages::Color>, "As reads bool, int, float, string, Vector3, Color");
-        return Color();
-    }
-}
+// As is defined for each type in the .cpp, where Vector3 and Color are complete.
+template <>
+bool JsonCursor::As<bool>() const;
+template <>
+int JsonCursor::As<int>() const;
+template <>
+float JsonCursor::As<float>() const;
+template <>
+std::string JsonCursor::As<std::string>() const;
+template <>
+sixages::Vector3 JsonCursor::As<sixages::Vector3>() const;
+template <>
+sixages::Color JsonCursor::As<sixages::Color>() const;
 
 }  // namespace sixages

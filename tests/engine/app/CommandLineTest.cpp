@@ -32,6 +32,13 @@ TEST(CommandLine, ScreenshotsRepeatAndSplitAtTheLastAt) {
     EXPECT_EQ(o.replayPath, "session.jsonl");
 }
 
+// A run without --scene once showed nothing at all.
+TEST(CommandLine, WithoutASceneTheGameIsShown) {
+    EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "300"}).scene, "Game");
+    EXPECT_EQ(ParseCommandLine({}).scene, kDefaultScene);
+    EXPECT_NE(UsageText().find("--scene NAME"), std::string::npos);
+}
+
 // Flags that go together badly are rejected whichever comes first.
 TEST(CommandLine, RejectsBadValuesAndClashingFlagsNamingTheFlag) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {

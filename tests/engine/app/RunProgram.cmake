@@ -1,7 +1,7 @@
 # Runs the sixages binary (PROGRAM) in WORK_DIR for one CASE and fails with a message when it misbehaves.
 #   screenshot: the demo on SDL's offscreen driver saves frame 3 as a 540 x 960 PNG.
 #   no-display: with a video driver that cannot start, one line naming SDL's error and exit status 3.
-#   signal-INT, signal-TERM: a headless game run with no frame limit, sent the signal after 3 s, ends
+#   signal-INT, signal-TERM: a headless run of the default scene (the game) with no frame limit, sent the signal after 3 s, ends
 #     cleanly with status 0 (it is killed 20 s later otherwise).
 #   no-frames: the game run for 0 frames, and replaying a recording that holds only its header, exit 0.
 #   screenshots: a screenshot the run never reaches, and one that cannot be written, each fail with a
@@ -38,7 +38,7 @@ elseif(CASE STREQUAL "no-display")
     message(FATAL_ERROR "expected exit status 3 and one line naming the driver, got ${status}:\n${err}")
   endif()
 elseif(CASE MATCHES "^signal-(INT|TERM)$")
-  execute_process(COMMAND timeout --preserve-status -k 20 -s ${CMAKE_MATCH_1} 3 "${PROGRAM}" --headless --scene Game
+  execute_process(COMMAND timeout --preserve-status -k 20 -s ${CMAKE_MATCH_1} 3 "${PROGRAM}" --headless
       --data-dir "${WORK_DIR}/data"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0 OR NOT out MATCHES "ran [0-9]+ frames")
