@@ -3,7 +3,7 @@
 // tiles are placed and returned, the navigation surface is rebuilt and the new tiles are populated), and
 // one steady frame with the nine tiles of the block populated and the player standing still, as a whole
 // engine frame and as the simulation's run alone (the game systems, without the engine's scene, physics,
-// navigation and animation phases).
+// navigation and animation phases); and a frame of a fight (BM_CombatFrame).
 // The step goes back and forth between two cells, so after the first rounds every navigation tile of the
 // rebuild is one the surface has built before and keeps; the frame after each step, in which the handed-out
 // parts are placed and the returned objects parked, is not timed.
@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchDirectory.h"
 #include "engine/app/Application.h"
@@ -32,6 +33,8 @@
 #include "game/simulation/EcsMainBootstrap.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/PlacementComponents.h"
+#include "game/simulation/components/TileComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 #include "game/world/systems/ViewAccess.h"
 #include "game/world/views/TileView.h"
@@ -83,6 +86,7 @@ public:
 
     // The game systems' run of one frame, the bootstrap's tick, without the rest of the frame.
     void Run() { bootstrap_->Tick(); }
+    World& GetWorld() { return *world_; }
 
 private:
     void StartGameScene() {
@@ -135,6 +139,57 @@ void BM_SteadyRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SteadyRun)->Unit(benchmark::kMicrosecond);
+
+// A fight: ten enemies chasing the player as it stands, their swings, the player's attack ticks and blows,
+// and one enemy knocked out each frame. Between frames (not timed) every chaser that has left play is handed
+// out again and put back in combat, so each frame has its ten.
+void BM_CombatFrame(benchmark::State& state) {
+    constexpr int kChasers = 10;
+    HeadlessGame game;
+    game.Frames(60);
+    World& world = game.GetWorld();
+    std::vector<Entity> chasers;
+    for (Entity enemy : world.GetFilter<Inc<EnemyComponent, LinkComponent>, Exc<IsAvailable>>().Each()) {
+        if (static_cast<int>(chasers.size()) < kChasers) chasers.push_back(enemy);
+    }
+    if (static_cast<int>(chasers.size()) < kChasers) {
+        state.SkipWithError("fewer than ten enemies in play");
+        return;
+    }
+    const auto rejoin = [&] {
+        for (Entity enemy : chasers) {
+            if (enemy.Has<IsAvailable>()) {
+                enemy.Del<IsAvailable>();
+                enemy.Get<IsNewEnemyComponent>();
+            } else if (!enemy.Has<IsNewEnemyComponent>()) {
+                enemy.Get<CombatComponent>();
+            }
+        }
+    };
+    for (int warm = 0; warm < 30; ++warm) {
+        rejoin();
+        game.Frames(1);
+    }
+    std::int64_t knockOuts = 0;
+    std::int64_t chasing = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rejoin();
+        for (Entity enemy : chasers) chasing += enemy.Has<CombatComponent>() && !enemy.Has<IsAvailable>();
+        const Entity felled = chasers[next++ % chasers.size()];
+        if (felled.Has<CombatComponent>()) {
+            felled.Get<EnemyDefendComponent>();
+            ++knockOuts;
+        }
+        state.ResumeTiming();
+        game.Frames(1);
+    }
+    state.counters["chasingPerFrame"] = benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
+    state.counters["knockOutsPerFrame"] =
+        benchmark::Counter(static_cast<double>(knockOuts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sixages::bench

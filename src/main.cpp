@@ -3,6 +3,7 @@
 // have a null renderer and no SDL video, and use a fixed frame time. A replay brings its own seed and frame
 // times, so a headless replay repeats a windowed session frame by frame. Failing to get a window or a GL
 // context has an exit status of its own, so a launcher can fall back to an offscreen run.
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -34,6 +35,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/persistence/BackgroundCompletions.h"
+#include "game/shell/AutoPlayReport.h"
+#include "game/shell/AutoPlayer.h"
 #include "game/shell/GameProgram.h"
 
 namespace {
@@ -130,9 +133,10 @@ struct RunResult {
     bool screenshotsSaved = true;
 };
 
-// Runs frames until the limit or a quit request; recorded frames keep their recorded length.
+// Runs frames until the limit or a quit request; recorded frames keep their recorded length. An autoplay
+// run's report gets each frame's simulated length and the time it took.
 RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecording* replay,
-                    const RenderSystem& render) {
+                    const RenderSystem& render, game::AutoPlayReport* report) {
     FrameClock clock = options.headless || options.dt ? FrameClock::Fixed(options.dt.value_or(1.0f / 60.0f))
                                                       : FrameClock::Real();
     const std::optional<std::int64_t> limit = FrameLimit(options, replay);
@@ -140,11 +144,27 @@ RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecor
     while (!Application::IsQuitRequested() && (!limit || Time::FrameCount() < *limit)) {
         const float live = clock.Next();
         const InputFrame* recorded = replay ? replay->Find(Time::FrameCount() + 1) : nullptr;
-        loop.RunFrame(recorded ? recorded->dt : live);
+        const float dt = recorded ? recorded->dt : live;
+        const auto start = std::chrono::steady_clock::now();
+        loop.RunFrame(dt);
+        if (report != nullptr) {
+            report->AddFrame(dt, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                                     .count());
+        }
         result.screenshotsSaved = SaveScreenshots(render, options.screenshots) && result.screenshotsSaved;
     }
     result.frames = Time::FrameCount();
     return result;
+}
+
+// Live input comes from SDL in a window and from nowhere headless; an autoplay run adds its own to it.
+std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSystem& render, const Shown& shown,
+                                          game::AutoPlayReport& report) {
+    std::unique_ptr<IInputSource> live = options.headless ? nullptr : std::make_unique<SdlInput>(render.Device());
+    if (!options.autoplay) {
+        return live;
+    }
+    return std::make_unique<game::AutoPlayer>(std::move(live), *shown.game, report);
 }
 
 // The window comes before the sound, so that a missing display is the first thing the run reports.
@@ -155,7 +175,13 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
         options.recordPath.empty() ? nullptr : std::make_unique<InputRecorder>(options.recordPath, seed);
     RenderSystem& render = KeptRenderSystem(options.headless);
     Audio::Init(options.headless);
-    InputSystem input(options.headless ? nullptr : std::make_unique<SdlInput>(render.Device()));
+    FrameLoop loop;
+    loop.SetRenderEnabled(!options.headless);
+    AddEngineHandlers(loop);
+    game::BackgroundCompletions::AddTo(loop);
+    Shown shown = ShowScene(options.scene);
+    game::AutoPlayReport report;
+    InputSystem input(InputSource(options, render, shown, report));
     input.Replay(replay);
     input.Record(std::move(recorder));
     // The UI takes every input event first; F3 shows or hides the navigation mesh and the colliders.
@@ -166,13 +192,12 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
         if (event.kind == InputEventKind::DebugToggle) debug.Toggle();
     });
     const DisposablePtr uiDrawing = AttachUi(render);
-    FrameLoop loop;
-    loop.SetRenderEnabled(!options.headless);
-    AddEngineHandlers(loop);
     AddPlatformHandlers(loop, input, render);
-    game::BackgroundCompletions::AddTo(loop);
-    Shown shown = ShowScene(options.scene);
-    const RunResult result = RunFrames(loop, options, replay.get(), render);
+    const RunResult result =
+        RunFrames(loop, options, replay.get(), render, options.autoplay ? &report : nullptr);
+    if (!options.reportPath.empty()) {
+        report.Write(options.reportPath, Application::PeakResidentMemoryKiB());
+    }
     shown.game.reset();  // its scenes and contexts go while the sound still runs
     SceneManager::Main().UnloadAll();
     Audio::Shutdown();
@@ -208,6 +233,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s", UsageText().c_str());
         return 0;
+    }
+    if (options.autoplay && options.scene != "Game") {
+        std::fprintf(stderr, "sixages: --autoplay plays the game scene; drop --scene %s\n", options.scene.c_str());
+        return kExitUsage;
     }
     if (options.version) {
         std::printf("Six Ages %s\n", Application::Version().c_str());

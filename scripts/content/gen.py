@@ -123,7 +123,7 @@ def player_controller(gunfire):
         track("Body", [key(0, rotation=[0, 0, 0]), key(0.1, rotation=[-6, 0, 0]), key(0.5, rotation=[0, 0, 0])])])
     grab = clip(0.5, [
         track("Body/ArmL", [key(0, rotation=[0, 0, 0]), key(0.2, rotation=[-65, 0, 10]), key(0.5, rotation=[0, 0, 0])]),
-        track("Body/Head", [key(0, rotation=[0, 0, 0]), key(0.2, rotation=[22, 0, 0]), key(0.5, rotation=[0, 0, 0])])], loop=True)
+        track("Body/Head", [key(0, rotation=[0, 0, 0]), key(0.2, rotation=[22, 0, 0]), key(0.5, rotation=[0, 0, 0])])])
     return {
         "parameters": [{"name": "Moving", "type": "Bool", "default": False},
                        {"name": "Attack", "type": "Trigger"}, {"name": "Block", "type": "Trigger"}],
@@ -135,33 +135,84 @@ def player_controller(gunfire):
                              go("Run", "Idle", [cond("Moving", "IfNot")], duration=0.15)]},
             # Attacks and blocks play over the legs, whatever the base layer does.
             {"name": "Action", "defaultState": "None",
-             "states": [state("None", clip(1, loop=True)), state("Attack", attack), state("Block", block)],
+             "states": [state("None", clip(1, loop=True)), finishing(state("Attack", attack)), state("Block", block)],
              "transitions": [go("Any", "Attack", [cond("Attack")], duration=0.05),
                              go("Any", "Block", [cond("Block")], duration=0.05),
                              go("Attack", "None", exit_time=1, duration=0.1),
                              go("Block", "None", exit_time=1, duration=0.1)]},
-            {"name": "Grab", "weight": 0, "states": [state("Grab", grab)]}]}
+            # The grab plays over everything while the layer's weight is up; each pass ends by taking it
+            # down again, so a pickup shows the rest of the current pass.
+            {"name": "Grab", "weight": 0, "defaultState": "Grab",
+             "states": [finishing(state("Grab", grab)), state("Rest", clip(0.05))],
+             "transitions": [go("Grab", "Rest", exit_time=1), go("Rest", "Grab", exit_time=1)]}]}
 
 
-def enemy_controller():
-    attack = clip(0.7, [
-        track("Body/ArmR", [key(0, rotation=[0, 0, 0]), key(0.25, rotation=[-155, 0, 10]), key(0.45, rotation=[30, 0, 0]),
-                            key(0.7, rotation=[0, 0, 0])]),
-        track("Body/ArmL", [key(0, rotation=[0, 0, 0]), key(0.25, rotation=[-60, 0, -10]), key(0.7, rotation=[0, 0, 0])]),
-        track("Body", [key(0, rotation=[0, 0, 0]), key(0.25, rotation=[-8, 0, 0]), key(0.45, rotation=[12, 0, 0]),
-                       key(0.7, rotation=[0, 0, 0])])])
+def finishing(s):
+    """A state whose end takes the grab layer down and lets a gunfire player take its next target."""
+    s["behaviours"] = ["FinishLayer"]
+    return s
+
+
+def enemy_attack(style):
+    """The swing of each age's enemy: a club, a spear, a sword, a two-handed blade, a rifle butt, a jab."""
+    if style == "club":
+        return clip(0.7, [
+            track("Body/ArmR", [key(0, rotation=[0, 0, 0]), key(0.25, rotation=[-155, 0, 10]), key(0.45, rotation=[30, 0, 0]),
+                                key(0.7, rotation=[0, 0, 0])]),
+            track("Body/ArmL", [key(0, rotation=[0, 0, 0]), key(0.25, rotation=[-60, 0, -10]), key(0.7, rotation=[0, 0, 0])]),
+            track("Body", [key(0, rotation=[0, 0, 0]), key(0.25, rotation=[-8, 0, 0]), key(0.45, rotation=[12, 0, 0]),
+                           key(0.7, rotation=[0, 0, 0])])])
+    if style == "spear":
+        return clip(0.6, [
+            track("Body/ArmR", [key(0, rotation=[-70, 0, 0]), key(0.2, rotation=[-80, 0, 0]), key(0.32, rotation=[-95, 0, 0]),
+                                key(0.6, rotation=[-70, 0, 0])]),
+            track("Body", [key(0, position=[0, 0, 0]), key(0.2, position=[0, 0, -0.15]), key(0.32, position=[0, 0, 0.3]),
+                           key(0.6, position=[0, 0, 0])])])
+    if style == "sword":
+        return clip(0.6, [
+            track("Body/ArmR", [key(0, rotation=[0, 0, 0]), key(0.2, rotation=[-100, 0, 70]), key(0.38, rotation=[-90, 0, -40]),
+                                key(0.6, rotation=[0, 0, 0])]),
+            track("Body", [key(0, rotation=[0, 0, 0]), key(0.2, rotation=[0, 30, 0]), key(0.38, rotation=[4, -30, 0]),
+                           key(0.6, rotation=[0, 0, 0])])])
+    if style == "greatsword":
+        return clip(0.8, [
+            track("Body/ArmR", [key(0, rotation=[0, 0, 0]), key(0.35, rotation=[-170, 0, 0]), key(0.55, rotation=[-20, 0, 0]),
+                                key(0.8, rotation=[0, 0, 0])]),
+            track("Body/ArmL", [key(0, rotation=[0, 0, 0]), key(0.35, rotation=[-170, 0, 0]), key(0.55, rotation=[-20, 0, 0]),
+                                key(0.8, rotation=[0, 0, 0])]),
+            track("Body", [key(0, rotation=[0, 0, 0]), key(0.35, rotation=[-10, 0, 0]), key(0.55, rotation=[18, 0, 0]),
+                           key(0.8, rotation=[0, 0, 0])])])
+    if style == "butt":
+        return clip(0.55, [
+            track("Body/ArmR", [key(0, rotation=[-50, 0, 0]), key(0.2, rotation=[-20, 0, 0]), key(0.32, rotation=[-100, 0, 0]),
+                                key(0.55, rotation=[-50, 0, 0])]),
+            track("Body/ArmL", [key(0, rotation=[-60, 0, 20]), key(0.2, rotation=[-30, 0, 20]), key(0.32, rotation=[-105, 0, 20]),
+                                key(0.55, rotation=[-60, 0, 20])]),
+            track("Body", [key(0, position=[0, 0, 0]), key(0.2, position=[0, 0, -0.1]), key(0.32, position=[0, 0, 0.2]),
+                           key(0.55, position=[0, 0, 0])])])
+    return clip(0.4, [
+        track("Body/ArmR", [key(0, rotation=[0, 0, 0]), key(0.12, rotation=[-30, 0, 20]), key(0.2, rotation=[-90, 0, 0]),
+                            key(0.4, rotation=[0, 0, 0])]),
+        track("Body", [key(0, rotation=[0, 0, 0]), key(0.12, rotation=[0, 15, 0]), key(0.2, rotation=[6, -10, 0]),
+                       key(0.4, rotation=[0, 0, 0])])])
+
+
+def enemy_controller(style, fall):
+    """An age's enemy. Leaving "KnockedOut" hands the enemy back to its pool while it is shrunk out of sight."""
     block = clip(0.5, [
         track("Body/ArmL", [key(0, rotation=[0, 0, 0]), key(0.1, rotation=[-90, 0, 20]), key(0.4, rotation=[-90, 0, 20]),
                             key(0.5, rotation=[0, 0, 0])])])
     knocked = clip(1.0, [
         track("Body", [key(0, position=[0, 0, 0], rotation=[0, 0, 0], scale=[1, 1, 1]),
-                       key(0.35, position=[0, 0.2, 0], rotation=[-95, 0, 0], scale=[1, 1, 1]),
-                       key(0.6, position=[0, 0.2, 0], rotation=[-95, 0, 0], scale=[1, 1, 1]),
-                       key(1.0, position=[0, 0.1, 0], rotation=[-95, 0, 0], scale=[0.02, 0.02, 0.02])]),
+                       key(0.35, position=[0, 0.2, 0], rotation=[fall, 0, 0], scale=[1, 1, 1]),
+                       key(0.6, position=[0, 0.2, 0], rotation=[fall, 0, 0], scale=[1, 1, 1]),
+                       key(1.0, position=[0, 0.1, 0], rotation=[fall, 0, 0], scale=[0.02, 0.02, 0.02])]),
         track("Body/ArmL", [key(0, rotation=[0, 0, 0]), key(0.35, rotation=[-20, 0, -70])]),
         track("Body/ArmR", [key(0, rotation=[0, 0, 0]), key(0.35, rotation=[-20, 0, 70])])])
-    gone = clip(0.3, [track("Body", [key(0, position=[0, 0.1, 0], rotation=[-95, 0, 0], scale=[0.02, 0.02, 0.02])])])
+    gone = clip(0.3, [track("Body", [key(0, position=[0, 0.1, 0], rotation=[fall, 0, 0], scale=[0.02, 0.02, 0.02])])])
     walk = clip(0.9, [bob(0.9, 0.05, 3)] + stride(0.9, 24, 18))
+    knocked_state = state("KnockedOut", knocked)
+    knocked_state["behaviours"] = ["EnemyDesapear"]
     return {
         "parameters": [{"name": "Run", "type": "Bool", "default": False}, {"name": "Block", "type": "Trigger"},
                        {"name": "Attack", "type": "Trigger"}, {"name": "KnockedOut", "type": "Trigger"},
@@ -169,13 +220,14 @@ def enemy_controller():
         "layers": [{"name": "Base", "defaultState": "Prowl",
                     "states": [state("Prowl", clip(1.1, [bob(1.1, 0.03, 2)] + stride(1.1, 18, 12), loop=True)),
                                state("Run", clip(0.5, [bob(0.5, 0.08, 10)] + stride(0.5, 38, 34), loop=True)),
-                               state("Walk", walk), state("Attack", attack), state("Block", block),
-                               state("KnockedOut", knocked), state("Gone", gone)],
+                               state("Walk", walk), state("Attack", enemy_attack(style)), state("Block", block),
+                               knocked_state, state("Gone", gone)],
                     "transitions": [go("Any", "KnockedOut", [cond("KnockedOut")], duration=0.05),
                                     go("Prowl", "Run", [cond("Run", "If")], duration=0.15),
                                     go("Run", "Prowl", [cond("Run", "IfNot")], duration=0.2),
                                     go("Prowl", "Attack", [cond("Attack")], duration=0.05),
                                     go("Run", "Attack", [cond("Attack")], duration=0.05),
+                                    go("Attack", "Run", [cond("Run", "If")], exit_time=1, duration=0.1),
                                     go("Attack", "Prowl", exit_time=1, duration=0.1),
                                     go("Prowl", "Block", [cond("Block")], duration=0.05),
                                     go("Run", "Block", [cond("Block")], duration=0.05),
@@ -186,6 +238,9 @@ def enemy_controller():
                                     go("Gone", "Prowl", exit_time=1)]}]}
 
 
+ENEMY_STYLES = [("club", -95), ("spear", 95), ("sword", -95), ("greatsword", 95), ("butt", -95), ("jab", 95)]
+
+
 def compact_json(doc):
     """Controllers with one line per key, transition and parameter."""
     return dumps_width(tidy(doc)) + "\n"
@@ -194,7 +249,8 @@ def compact_json(doc):
 def main():
     write("anim/PlayerMelee.json", compact_json(player_controller(False)))
     write("anim/PlayerGunfire.json", compact_json(player_controller(True)))
-    write("anim/Enemy.json", compact_json(enemy_controller()))
+    for index, (style, fall) in enumerate(ENEMY_STYLES, start=1):
+        write(f"anim/Enemy{index}.json", compact_json(enemy_controller(style, fall)))
     for index, age in enumerate(ages.AGES, start=1):
         folder = f"world/age{index}"
         for variant, dressing in zip("AB", age["tiles"]):
@@ -203,7 +259,7 @@ def main():
             write_template(f"{folder}/Grass_{variant}", parts.grass(f"Grass_{variant}", tuft()))
         write_template(f"{folder}/Environment", parts.environment(age["light"]))
         write_template(f"{folder}/Pickable", parts.pickable("Pickable", age["ground"], age["pickable"]()))
-        write_template(f"{folder}/Enemy", parts.enemy(age["enemy"], age["enemySpeed"]))
+        write_template(f"{folder}/Enemy", parts.enemy(age["enemy"], age["enemySpeed"], f"anim/Enemy{index}.json"))
         write_template(f"{folder}/Player", parts.player(age["player"], age["controller"], age["range"]))
     write_template("MainCamera", parts.obj("MainCamera", comps=[
         {"type": "CameraView", "camera": "", "postProcessVolume": ""},

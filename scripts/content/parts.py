@@ -102,8 +102,8 @@ def muzzle(pos):
     """The spark or muzzle flash a blow shows: a burst along the weapon's +Z, played by code only."""
     return obj("Muzzle", pos, comps=[{"type": "ParticleSystem", "settings": {
         "duration": 0.3, "looping": False, "playOnAwake": False, "emissionRate": 0,
-        "bursts": [{"time": 0, "count": 14}], "startLifetime": 0.25, "startSpeed": 5, "startSize": 0.18,
-        "startColor": [1, 0.9, 0.4, 1], "endColor": [1, 0.4, 0.1, 0], "coneAngle": 25, "maxParticles": 64}}])
+        "bursts": [{"time": 0, "count": 24}], "startLifetime": 0.3, "startSpeed": 9, "startSize": 0.45,
+        "startColor": [1, 0.95, 0.55, 1], "endColor": [1, 0.45, 0.1, 0], "coneAngle": 18, "maxParticles": 64}}])
 
 
 def blob(radius):
@@ -115,7 +115,8 @@ def player(look, controller, attack_radius):
         {"type": "PlayerView", "animator": "Model", "collider": "AttackRange", "collector": "Collector",
          "meshTransform": "Model", "shootEffect": look["muzzlePath"]},
         blob(0.55)], children=[
-        obj("Model", comps=[{"type": "Animator", "controller": controller}], children=[humanoid(look)]),
+        obj("Model", comps=[{"type": "Animator", "controller": controller},
+                            {"type": "PlayerEventReceiverView", "playerView": ""}], children=[humanoid(look)]),
         obj("BodyCollider", layer="Player", comps=[
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8}]),
         # The attack range and the enemies' senses are both static, so they never touch each other:
@@ -127,14 +128,14 @@ def player(look, controller, attack_radius):
             {"type": "SphereCollider", "center": [0, 0.6, 0], "radius": 0.9, "isTrigger": True}])])
 
 
-def enemy(look, speed):
+def enemy(look, speed, controller):
     return obj("Enemy", layer="Enemy", comps=[
-        {"type": "EnemyView", "navMeshAgent": "", "triggerCollider": "Sense", "bodyCollider": "",
-         "mesh": "Model/Body/Torso"},
+        {"type": "EnemyView", "navMeshAgent": "", "animator": "Model", "triggerCollider": "Sense",
+         "bodyCollider": "", "mesh": "Model/Body/Torso"},
         {"type": "NavMeshAgent", "speed": speed, "angularSpeed": 540, "acceleration": 12, "stoppingDistance": 1.2},
         {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
         blob(0.55)], children=[
-        obj("Model", comps=[{"type": "Animator", "controller": "anim/Enemy.json"}], children=[humanoid(look)]),
+        obj("Model", comps=[{"type": "Animator", "controller": controller}], children=[humanoid(look)]),
         obj("Sense", layer="Enemy", comps=[
             {"type": "SphereCollider", "center": [0, 1, 0], "radius": 5, "isTrigger": True, "isStatic": True}])])
 
@@ -142,7 +143,7 @@ def enemy(look, speed):
 def pickable(name, ground, model_children):
     marker = [g + (1 - g) * 0.35 for g in ground]
     return obj(name, layer="Pickable", comps=[
-        {"type": "PickableView"},
+        {"type": "PickableView", "collider": "", "mesh": "Marker"},
         {"type": "SphereCollider", "center": [0, 0.5, 0], "radius": 0.7, "isTrigger": True, "isStatic": True},
         blob(0.45)], children=[
         prim("Marker", "Cylinder", marker, [0, 0.012, 0], [0.85, 0.004, 0.85], unlit=True),

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -78,6 +79,11 @@ bool Application::IsQuitRequested() { return TheState().quit || quitSignalled !=
 void Application::ResetQuit() {
     TheState().quit = false;
     quitSignalled = 0;
+}
+
+long Application::PeakResidentMemoryKiB() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
 }
 
 }  // namespace sixages

@@ -1,5 +1,5 @@
 #pragma once
-/// Application: process-wide services — persistent-data directory, version, opening URLs, quitting.
+/// Application: process-wide services — persistent-data directory, version, opening URLs, quitting, memory.
 
 #include <string>
 #include <string_view>
@@ -32,6 +32,9 @@ public:
     static bool IsQuitRequested();
     /// Forgets a Quit request (for tests and restarts).
     static void ResetQuit();
+
+    /// The most memory the process has held resident so far. [Units: KiB]
+    static long PeakResidentMemoryKiB();
 };
 
 }  // namespace sixages

@@ -44,6 +44,12 @@ void CheckCombinations(const AppOptions& options, bool seedGiven) {
         throw std::invalid_argument("--replay takes the seed and frame times from its recording; drop " +
                                     std::string(seedGiven ? "--seed" : "--dt"));
     }
+    if (options.autoplay && !options.replayPath.empty()) {
+        throw std::invalid_argument("--autoplay gives the input itself; drop --replay");
+    }
+    if (!options.reportPath.empty() && !options.autoplay) {
+        throw std::invalid_argument("--report summarises an autoplay run; add --autoplay");
+    }
     for (const ScreenshotRequest& shot : options.screenshots) {
         if (options.frames && shot.frame > *options.frames) {
             throw std::invalid_argument("--screenshot frame " + std::to_string(shot.frame) +
@@ -97,6 +103,10 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.screenshots.push_back(ParseScreenshot(value()));
         } else if (flag == "--scene") {
             options.scene = value();
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
+        } else if (flag == "--report") {
+            options.reportPath = value();
         } else if (flag == "--debug-draw") {
             options.debugDraw = true;
         } else {
@@ -118,6 +128,8 @@ std::string UsageText() {
            "  --replay FILE         play the input recorded in FILE, with its seed and frame times\n"
            "  --screenshot FILE@N   save frame N (counted from 1) as a PNG; may be repeated\n"
            "  --scene NAME          show a scene: Game (the default), Demo, or one of assets/scenes\n"
+           "  --autoplay            the game plays itself (the game scene only)\n"
+           "  --report FILE         with --autoplay: write a JSON summary of the run to FILE at its end\n"
            "  --debug-draw          outline the navigation mesh and the colliders (F3 toggles it)\n"
            "  --version             print the version\n"
            "  --help                print this text\n"

@@ -46,6 +46,10 @@ struct AppOptions {
     /// Scene to show: "Demo" for the renderer's demo, "Game" for the game, else a scene of assets/scenes;
     /// none when empty.
     std::string scene = kDefaultScene;
+    /// The game plays itself through the same input a person gives it.
+    bool autoplay = false;
+    /// Where an autoplay run writes its JSON summary when it ends; none when empty. [Limit: needs autoplay]
+    std::string reportPath;
     /// Start with the debug view (navigation mesh and collider outlines) shown.
     bool debugDraw = false;
     /// Print the usage and stop.

@@ -28,6 +28,10 @@ public:
     /// `areaMask`, when one lies within `maxDistance`; none without a live mesh or for a negative
     /// distance. [Units: world]
     static std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance, int areaMask);
+    /// The corners of the shortest walk over the live mesh from near `start` to near `end` (each end moved
+    /// to the mesh within the agents' query extents), both ends included; empty without a live mesh, with
+    /// no mesh near an end, or when no walk joins them. [Units: world]
+    static std::vector<Vector3> CalculatePath(Vector3 start, Vector3 end);
     /// The live mesh's triangles (its detail surface), empty without one; for debug drawing.
     static NavMeshTriangulation CalculateTriangulation();
 };

@@ -1,5 +1,6 @@
 #include "game/actors/ActorViews.h"
 
+#include "game/actors/AnimationCallbacks.h"
 #include "game/actors/JoystickView.h"
 #include "game/actors/SwipeDetector.h"
 #include "game/actors/SwipeManager.h"
@@ -12,6 +13,7 @@ void RegisterActorViews() {
     JoystickView::RegisterType();
     SwipeDetector::RegisterType();
     SwipeManager::RegisterType();
+    RegisterAnimationCallbacks();
 }
 
 }  // namespace sixages::game

@@ -2,6 +2,9 @@
 
 #include "engine/di/Container.h"
 #include "engine/ecs/World.h"
+#include "game/actors/CollectSystems.h"
+#include "game/actors/CombatSystems.h"
+#include "game/actors/EnemySystems.h"
 #include "game/actors/PlayerMovingSystems.h"
 #include "game/actors/RemapPointerSystem.h"
 #include "game/simulation/EcsMainBootstrap.h"
@@ -45,15 +48,27 @@ void EcsInstaller::InstallBindings(Container& container) {
     BindUpdateSystem<SaveGameSystem>(container);
     BindUpdateSystem<MoveAvailableSystem>(container);
     BindUpdateSystem<StartPlaySystem>(container);
+    BindUpdateSystem<CollectableCollisionSubscriberSystem>(container);
     BindUpdateSystem<PlayerClassInstantiateSystem>(container);
+    BindUpdateSystem<PlayerCollisionSubscriberSystem>(container);
     BindUpdateSystem<RemapPointerSystem>(container);
     BindUpdateSystem<PlayerMovingSystem>(container);
     BindUpdateSystem<PlayerMovingStopSystem>(container);
+    BindUpdateSystem<CollectSystem>(container);
     BindUpdateSystem<MoveNewEnvironmentPartSystem>(container);
     BindUpdateSystem<RotateNewEnvironmentPartSystem>(container);
     BindUpdateSystem<MoveTileSystem>(container);
     BindUpdateSystem<RemoveTileSystem>(container);
     BindUpdateSystem<BakeNavMeshSystem>(container);
+    BindUpdateSystem<EnemyBrainSystem>(container);
+    BindUpdateSystem<EnemyMoveSystem>(container);
+    BindUpdateSystem<EnemyTriggerSubscriberSystem>(container);
+    BindUpdateSystem<CombatDetectionSystem>(container);
+    BindUpdateSystem<EnemyDefendSystem>(container);
+    BindUpdateSystem<PlayerTargetingSystem>(container);
+    BindUpdateSystem<PlayerAttackingSystem>(container);
+    BindUpdateSystem<PlayerAttackSystem>(container);
+    BindUpdateSystem<PlayerHitSystem>(container);
     BindUpdateSystem<PlayerCameraSystem>(container);
     BindUpdateSystem<FindNewTilesSystem>(container);
     BindUpdateSystem<FindNewTilePartsSystem>(container);

@@ -1,10 +1,11 @@
 #pragma once
 /// GameProgram: the game as the program starts it until the full start-up exists: the project context,
-/// the "Game" scene with its HUD, and play.
+/// the "Game" scene and its start pop-up.
 
+#include <optional>
 #include <string>
 
-#include "engine/rx/Disposable.h"
+#include "engine/core/Vector2.h"
 
 namespace sixages {
 class Context;
@@ -16,10 +17,9 @@ namespace sixages::game {
 /// types and installers, starts the project context (the configuration assets of `assetsRoot`, the storage
 /// services, the game signals) and starts loading "Game". In the update of the frame the load completes
 /// in, the "[GAME CONTEXT]" runs with its scene's installers; every IUiInitializable of it is initialised,
-/// GameHudWindow opens on the Local layer and the touch surface is switched on. Play starts (stage Play, as
-/// the start pop-up's OK does) in the first update after that in which a linked player exists. A "Game" scene
-/// without "[GAME CONTEXT]" throws std::runtime_error "The scene "Game" has no [GAME CONTEXT]" from the
-/// update of that frame. Main thread only.
+/// StartPopUpWindow opens on the Local layer and the touch surface is switched on; the pop-up's OK starts
+/// play and opens the HUD. A "Game" scene without "[GAME CONTEXT]" throws std::runtime_error "The scene
+/// "Game" has no [GAME CONTEXT]" from the update of that frame. Main thread only.
 class GameProgram {
 public:
     /// Starts as above; throws what the configuration assets, the project's installers or the scene file
@@ -32,17 +32,16 @@ public:
 
     /// The running game scene's context; null until the scene has loaded.
     Context* GameContext() const { return _gameContext; }
-    /// Whether play has been started.
-    bool IsPlaying() const { return _playing; }
+    /// Whether the game scene runs and its stage is Play.
+    bool IsPlaying() const;
+    /// The screen point at the middle of the start pop-up's OK button while the pop-up is shown; none
+    /// otherwise. [Units: pixels, origin bottom-left]
+    std::optional<Vector2> StartButtonPoint() const;
 
 private:
     void RunGameScene();
-    void OpenHud(Context& game);
-    void StartPlayWhenThePlayerStands(Context& game);
 
     Context* _gameContext = nullptr;
-    bool _playing = false;
-    DisposablePtr _waitForPlayer;
 };
 
 }  // namespace sixages::game

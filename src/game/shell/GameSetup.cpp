@@ -6,17 +6,24 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/ActorViews.h"
+#include "game/actors/ITouchpadViewController.h"
+#include "game/actors/IUiInitializable.h"
 #include "game/persistence/StorageInstaller.h"
+#include "game/screens/ProjectUiInstaller.h"
+#include "game/screens/ScreenViews.h"
 #include "game/screens/hud/GameHudInstaller.h"
+#include "game/screens/popups/StartPopUp.h"
 #include "game/shell/EcsInstaller.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/signals/SignalInstaller.h"
+#include "game/ui_framework/SignalExtensions.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
@@ -39,6 +46,7 @@ void RegisterGameTypes() {
     SceneContext::RegisterType();
     RegisterWorldViews();
     RegisterActorViews();
+    RegisterScreenViews();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
     InstallerRegistry::Register("GameHudInstaller", [] { return std::make_shared<GameHudInstaller>(); });
     InstallerRegistry::Register("GameServicesInstaller",
@@ -65,12 +73,14 @@ void StartGameProject(const std::string& assetsRoot) {
     BindConfigurationAssets(project.GetContainer(), assetsRoot);
     project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
     project.AddInstaller(std::make_shared<SignalInstaller>());
+    project.AddInstaller(std::make_shared<ProjectUiInstaller>());
     project.Start();
 }
 
 void StopGameProject() {
     SceneManager::Main().UnloadAll();
     ProjectContext::Reset();
+    Scene::Persistent().DestroyAll();
     TweenManager::Clear();
 }
 
@@ -87,6 +97,15 @@ Context& RunGameContext() {
         }
     }
     throw std::runtime_error(std::string("The scene \"") + kGameScene + "\" has no " + kGameContext);
+}
+
+void InitializeGameUi(Context& game) {
+    Container& container = game.GetContainer();
+    for (const auto& initializable : container.ResolveAll<IUiInitializable>()) {
+        initializable->Initialize();
+    }
+    SignalExtensions::OpenWindow<StartPopUpWindow>(container.GetSignalBus(), EWindowLayer::Local);
+    container.Resolve<ITouchpadViewController>()->SetActive(true);
 }
 
 Context& LoadGameScene(FrameLoop& loop, float dt) {

@@ -24,10 +24,12 @@ void RegisterGameTypes();
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot);
 
 /// Builds and starts the project context: the configuration assets, then the storage services (which load
-/// the player's progress and saved game) and the game signals.
+/// the player's progress and saved game), the game signals, and the Project window layer with the black
+/// screen on a canvas kept across scene loads.
 void StartGameProject(const std::string& assetsRoot);
 
-/// Unloads every scene, disposes the project context and drops the running tweens: the end of a game.
+/// Unloads every scene, disposes the project context, destroys the objects kept across scene loads (the
+/// project canvas) and drops the running tweens: the end of a game.
 void StopGameProject();
 
 /// Clears the uid generator and starts loading the scene "Game" in place of the loaded ones.
@@ -36,6 +38,10 @@ std::shared_ptr<AsyncOperation> BeginLoadingGameScene();
 /// Runs the context object "[GAME CONTEXT]" of the loaded game scene and returns its context;
 /// std::runtime_error "The scene "Game" has no [GAME CONTEXT]" when there is none.
 Context& RunGameContext();
+
+/// What the game scene's start-up does once its context runs: initialises every IUiInitializable of `game`
+/// in the container's order, opens StartPopUpWindow on the Local layer and switches the touch surface on.
+void InitializeGameUi(Context& game);
 
 /// Loads the scene "Game" by running frames of `loop` (each `dt` seconds long) until it is in, then runs
 /// its context and returns it. For headless runs: tests, benchmarks and tools.

@@ -12,7 +12,8 @@ namespace {
 TEST(CommandLine, ParsesEveryFlag) {
     const AppOptions o =
         ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--dt", "0.02", "--data-dir",
-                          "/tmp/x", "--record", "in.jsonl", "--scene", "Demo", "--debug-draw", "--version"});
+                          "/tmp/x", "--record", "in.jsonl", "--scene", "Demo", "--debug-draw", "--version",
+                          "--autoplay", "--report", "run.json"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 7u);
@@ -22,6 +23,8 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_EQ(o.scene, "Demo");
     EXPECT_TRUE(o.debugDraw);
     EXPECT_TRUE(o.version);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.reportPath, "run.json");
     EXPECT_FALSE(o.help);
 }
 
@@ -64,6 +67,9 @@ TEST(CommandLine, RejectsBadValuesAndClashingFlagsNamingTheFlag) {
         {{"--dt", "0.1", "--replay", "r.jsonl"}, "drop --dt"},
         {{"--screenshot", "a.png@3", "--frames", "2"},
          "--screenshot frame 3 comes after the last frame (--frames 2)"},
+        {{"--autoplay", "--replay", "r.jsonl"}, "--autoplay gives the input itself; drop --replay"},
+        {{"--report", "run.json"}, "--report summarises an autoplay run; add --autoplay"},
+        {{"--autoplay", "--report"}, "--report needs a value"},
     };
     for (const auto& [args, message] : cases) {
         try {

@@ -58,6 +58,28 @@ TEST_F(NavMeshSurface, SamplePositionFindsTheNearestPointWithinTheDistanceAndNot
     }
 }
 
+// Paths run from end to end, straight over open ground and around the wall across x = 0; ends with no mesh
+// near them have none.
+TEST_F(NavMeshSurface, CalculatePathWalksAroundObstaclesBetweenItsEnds) {
+    EXPECT_TRUE(NavMesh::CalculatePath({-10.0f, 0.0f, 2.0f}, {10.0f, 0.0f, 2.0f}).empty()) << "no mesh yet";
+    world_.AddObstacleGround();
+    world_.surface.BuildNavMesh();
+    const auto length = [](const std::vector<Vector3>& path) {
+        float sum = 0.0f;
+        for (std::size_t i = 1; i < path.size(); ++i) sum += Vector3::Distance(path[i - 1], path[i]);
+        return sum;
+    };
+    const std::vector<Vector3> open = NavMesh::CalculatePath({-20.0f, 0.0f, -20.0f}, {-20.0f, 0.0f, 20.0f});
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_NEAR(length(open), 40.0f, 2 * kCell);
+    const std::vector<Vector3> around = NavMesh::CalculatePath({-10.0f, 0.0f, 2.0f}, {10.0f, 0.0f, 2.0f});
+    ASSERT_GT(around.size(), 2u);
+    EXPECT_NEAR(around.front().x, -10.0f, kCell);
+    EXPECT_NEAR(around.back().x, 10.0f, kCell);
+    EXPECT_GT(length(around), 23.0f) << "round the end of the 16 m wall, not straight through it (20)";
+    EXPECT_TRUE(NavMesh::CalculatePath({0.0f, 0.0f, 0.0f}, {200.0f, 0.0f, 0.0f}).empty()) << "no mesh there";
+}
+
 TEST_F(NavMeshSurface, SamplePositionSearchesOnlyTheAreasAsked) {
     world_.AddObstacleGround();
     world_.surface.BuildNavMesh();

@@ -72,7 +72,7 @@ TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
         std::string name = TypeName(typeid(*entry));
         names.push_back(name.substr(name.rfind("::") + 2));
     }
-    // One name per run entry, in order; the four removal steps end the list.
+    // One name per run entry, in order (43 entries); the four removal steps end the list.
     const std::vector<std::string> expected = {"GameTimerSystem",
                                                "IsAvailableSetViewSystem",
                                                "InstantiateSystem",
@@ -81,15 +81,27 @@ TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
                                                "SaveGameSystem",
                                                "MoveAvailableSystem",
                                                "StartPlaySystem",
+                                               "CollectableCollisionSubscriberSystem",
                                                "PlayerClassInstantiateSystem",
+                                               "PlayerCollisionSubscriberSystem",
                                                "RemapPointerSystem",
                                                "PlayerMovingSystem",
                                                "PlayerMovingStopSystem",
+                                               "CollectSystem",
                                                "MoveNewEnvironmentPartSystem",
                                                "RotateNewEnvironmentPartSystem",
                                                "MoveTileSystem",
                                                "RemoveTileSystem",
                                                "BakeNavMeshSystem",
+                                               "EnemyBrainSystem",
+                                               "EnemyMoveSystem",
+                                               "EnemyTriggerSubscriberSystem",
+                                               "CombatDetectionSystem",
+                                               "EnemyDefendSystem",
+                                               "PlayerTargetingSystem",
+                                               "PlayerAttackingSystem",
+                                               "PlayerAttackSystem",
+                                               "PlayerHitSystem",
                                                "PlayerCameraSystem",
                                                "FindNewTilesSystem",
                                                "FindNewTilePartsSystem",

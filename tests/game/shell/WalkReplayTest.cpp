@@ -1,6 +1,6 @@
 // The committed circle walk replayed headless through the program's own start-up: the project context,
-// the game scene with its HUD, play, and the recorded pointer events fed to the UI's event system frame by
-// frame with their recorded frame times.
+// the game scene with its start pop-up, whose OK the recording clicks, play with the HUD, and the recorded
+// pointer events fed to the UI's event system frame by frame with their recorded frame times.
 #include <gtest/gtest.h>
 
 #include <bit>

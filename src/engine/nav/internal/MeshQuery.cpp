@@ -174,6 +174,40 @@ float MeshQuery::PathLength(Vector3 start, Vector3 end, const unsigned* path, in
     return length;
 }
 
+std::vector<Vector3> MeshQuery::FindPath(Vector3 start, Vector3 end) const {
+    const Vector3 extents = mesh_.Settings().queryExtents;
+    const std::optional<MeshPoint> from = NearestInBox(start, extents);
+    const std::optional<MeshPoint> to = NearestInBox(end, extents);
+    if (!from || !to) {
+        return {};
+    }
+    const dtQueryFilter filter;
+    std::vector<dtPolyRef> polygons(kSearchNodes);
+    int count = 0;
+    const std::array<float, 3> a = ToDetour(from->position);
+    const std::array<float, 3> b = ToDetour(to->position);
+    if (dtStatusFailed(query_->findPath(from->polygon, to->polygon, a.data(), b.data(), &filter, polygons.data(),
+                                        &count, kSearchNodes)) ||
+        count == 0) {
+        return {};
+    }
+    // A partial path ends in the polygon nearest the goal: head for the goal's nearest point in it.
+    float last[3];
+    dtVcopy(last, b.data());
+    if (polygons[count - 1] != to->polygon) {
+        query_->closestPointOnPoly(polygons[count - 1], b.data(), last, nullptr);
+    }
+    std::vector<float> corners(3 * static_cast<std::size_t>(count + 2));
+    int cornerCount = 0;
+    query_->findStraightPath(a.data(), last, polygons.data(), count, corners.data(), nullptr, nullptr,
+                             &cornerCount, count + 2);
+    std::vector<Vector3> path;
+    for (int i = 0; i < cornerCount; ++i) {
+        path.push_back(FromDetour(&corners[3 * static_cast<std::size_t>(i)]));
+    }
+    return path;
+}
+
 NavMeshTriangulation MeshQuery::Triangulate() const {
     NavMeshTriangulation out;
     const dtNavMesh& mesh = mesh_.Mesh();

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMesh.h"
@@ -41,6 +42,11 @@ public:
     std::optional<MeshPoint> NearestInBox(Vector3 point, Vector3 halfExtents) const;
     /// Length of the string-pulled path from `start` to `end` through the `count` polygons of `path`.
     float PathLength(Vector3 start, Vector3 end, const unsigned* path, int count) const;
+    /// The corners of the shortest path over the mesh from the mesh point nearest `start` to the one nearest
+    /// `end` (each within the settings' queryExtents, as agents are placed), both ends included; empty when
+    /// either end has no mesh near it or no path joins them. A path cut short by the search's node limit
+    /// ends at its nearest reachable point.
+    std::vector<Vector3> FindPath(Vector3 start, Vector3 end) const;
     /// Every detail triangle of the mesh, facing up.
     NavMeshTriangulation Triangulate() const;
 

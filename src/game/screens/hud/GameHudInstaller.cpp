@@ -8,8 +8,15 @@
 #include "game/actors/JoystickViewController.h"
 #include "game/actors/TouchpadViewController.h"
 #include "game/screens/hud/GameHudWindow.h"
+#include "game/screens/hud/ResourceViewController.h"
+#include "game/screens/popups/CompleteGame.h"
+#include "game/screens/popups/FinishPopUp.h"
+#include "game/screens/popups/StartPopUp.h"
+#include "game/simulation/save/CommonPlayerData.h"
+#include "game/simulation/save/DataServices.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/ui_framework/VelvixInstaller.h"
+#include "game/world/config/GameConfig.h"
 
 namespace sixages::game {
 namespace {
@@ -20,17 +27,32 @@ SceneObject& InstantiateCanvas() {
     return PrefabLibrary::Main().Load("ui/HudCanvas")->Instantiate(params);
 }
 
+template <class TController, class TView>
+void BindView(Container& container, const char* templateName, Transform& canvas) {
+    UiBindExtensions::BindUiView<TController, TView>(container, PrefabLibrary::Main().Load(templateName),
+                                                     &canvas, false);
+}
+
+template <class TWindow>
+void BindWindow(Container& container) {
+    container.BindInterfacesAndSelf<TWindow, IWindow>().AsSingle();
+}
+
 }  // namespace
 
 void GameHudInstaller::InstallBindings(Container& container) {
     VelvixInstaller(EWindowLayer::Local).InstallBindings(container);
     Transform& canvas = InstantiateCanvas().GetTransform();
-    PrefabLibrary& templates = PrefabLibrary::Main();
-    UiBindExtensions::BindUiView<JoystickViewController, JoystickView>(
-        container, templates.Load("ui/Joystick"), &canvas, false);
-    UiBindExtensions::BindUiView<TouchpadViewController, TouchpadView>(
-        container, templates.Load("ui/Touchpad"), &canvas, false);
-    container.BindInterfacesAndSelf<GameHudWindow, IWindow>().AsSingle();
+    BindView<CompleteGameViewController, CompleteGameView>(container, "ui/CompleteGame", canvas);
+    BindView<StartPopUpViewController, StartPopUpView>(container, "ui/StartPopUp", canvas);
+    BindView<FinishPopUpViewController, FinishPopUpView>(container, "ui/FinishPopUp", canvas);
+    BindView<ResourceViewController, ResourceView>(container, "ui/ResourceView", canvas);
+    BindView<JoystickViewController, JoystickView>(container, "ui/Joystick", canvas);
+    BindView<TouchpadViewController, TouchpadView>(container, "ui/Touchpad", canvas);
+    BindWindow<GameHudWindow>(container);
+    BindWindow<StartPopUpWindow>(container);
+    BindWindow<FinishPopUpWindow>(container);
+    BindWindow<CompleteGameWindow>(container);
 }
 
 }  // namespace sixages::game

@@ -2,10 +2,12 @@
 
 #include "game/actors/JoystickViewController.h"
 #include "game/actors/TouchpadViewController.h"
+#include "game/screens/hud/ResourceViewController.h"
 
 namespace sixages::game {
 
 void GameHudWindow::AddControllers() {
+    AddController<ResourceViewController>();
     AddController<JoystickViewController>();
     AddController<TouchpadViewController>();
 }

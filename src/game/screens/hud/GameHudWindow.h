@@ -1,5 +1,6 @@
 #pragma once
-/// GameHudWindow: the in-game HUD, shown during play: the joystick and the touch surface under it.
+/// GameHudWindow: the in-game HUD, shown during play: the quest counters, the joystick and the touch surface
+/// under them.
 
 #include <string>
 
@@ -7,8 +8,9 @@
 
 namespace sixages::game {
 
-/// A full window of the Local layer called "GetType". Its controllers, in order: JoystickViewController,
-/// TouchpadViewController, so the joystick draws over the touch surface.
+/// A full window of the Local layer called "GetType". Its controllers, in order: ResourceViewController,
+/// JoystickViewController, TouchpadViewController, so the counters draw over the joystick and the joystick
+/// over the touch surface.
 class GameHudWindow final : public WindowBase {
 public:
     std::string Name() const override { return "GetType"; }

@@ -61,7 +61,8 @@ struct SignalBlackScreen {
     std::function<void()> Complete;
     /// [Units: s]
     float Duration = 0.0f;
-    Color ChangeColor;
+    /// All channels zero (the default) keeps the current colour.
+    Color ChangeColor{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 /// Ask the player a yes/no question; Action receives the answer.

@@ -1,0 +1,24 @@
+#include "game/screens/ProjectUiInstaller.h"
+
+#include "engine/di/SignalBus.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/Scene.h"
+#include "game/screens/popups/BlackScreen.h"
+#include "game/ui_framework/UiBindExtensions.h"
+#include "game/ui_framework/VelvixInstaller.h"
+
+namespace sixages::game {
+
+void ProjectUiInstaller::InstallBindings(Container& container) {
+    VelvixInstaller(EWindowLayer::Project).InstallBindings(container);
+    InstantiateParams params;
+    params.scene = &Scene::Persistent();
+    PrefabLibrary& templates = PrefabLibrary::Main();
+    Transform& canvas = templates.Load("ui/ProjectCanvas")->Instantiate(params).GetTransform();
+    UiBindExtensions::BindUiView<BlackScreenViewController, BlackScreenView>(
+        container, templates.Load("ui/BlackScreen"), &canvas, false);
+    container.BindInterfacesAndSelf<BlackScreenWindow, IWindow>().AsSingle();
+}
+
+}  // namespace sixages::game

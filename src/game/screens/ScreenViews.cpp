@@ -1,0 +1,19 @@
+#include "game/screens/ScreenViews.h"
+
+#include "game/screens/hud/ResourceView.h"
+#include "game/screens/popups/BlackScreen.h"
+#include "game/screens/popups/CompleteGame.h"
+#include "game/screens/popups/FinishPopUp.h"
+#include "game/screens/popups/StartPopUp.h"
+
+namespace sixages::game {
+
+void RegisterScreenViews() {
+    ResourceView::RegisterType();
+    StartPopUpView::RegisterType();
+    FinishPopUpView::RegisterType();
+    BlackScreenView::RegisterType();
+    CompleteGameView::RegisterType();
+}
+
+}  // namespace sixages::game

@@ -1,0 +1,57 @@
+// The black screen covers the pop-up and the world for the whole fade and takes the pointer while it
+// shows, so the button cannot be pressed while the fade is on its way to advancing the level as well.
+#include "game/screens/popups/FinishPopUp.h"
+
+#include "engine/di/SignalBus.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "game/screens/popups/BlackScreen.h"
+#include "game/screens/popups/StartPopUp.h"
+#include "game/simulation/components/TriggerComponents.h"
+#include "game/simulation/save/CommonPlayerData.h"
+#include "game/simulation/save/DataServices.h"
+#include "game/simulation/signals/GameSignals.h"
+#include "game/ui_framework/SignalExtensions.h"
+
+namespace sixages::game {
+
+void FinishPopUpView::RegisterType() {
+    ComponentRegistry::Main()
+        .Register<FinishPopUpView>("FinishPopUpView")
+        .Field("button", &FinishPopUpView::button);
+}
+
+void FinishPopUpViewController::Initialize() {
+    WireButton(View->GetButton(), [this] { OnCompleteButtonClick(); });
+}
+
+void FinishPopUpViewController::OnShow() {
+    FadeFromBlack([this] { OnCompleteButtonClick(); }, kAdvanceSeconds);
+}
+
+void FinishPopUpViewController::OnCompleteButtonClick() {
+    FadeFromBlack(nullptr, kChangeFadeSeconds);
+    _commonPlayerData->CurrentLevel += 1;
+    _playerData->Save(_commonPlayerData);
+    if (_commonPlayerData->CurrentLevel >= kLevelCount) {
+        _commonPlayerData->CurrentLevel = 0;
+        _playerData->Save(_commonPlayerData);
+    }
+    const Entity evolution = _world->NewEntity();
+    evolution.Get<CreateNewEvolutionComponent>();
+    evolution.Get<DestroyPreviousEvolutionComponent>();
+    SignalExtensions::OpenWindow<StartPopUpWindow>(*_signalBus, EWindowLayer::Local);
+    _signalBus->Fire(SignalFinishEvolution{});
+}
+
+void FinishPopUpViewController::FadeFromBlack(std::function<void()> complete, float duration) {
+    SignalExtensions::OpenWindow<BlackScreenWindow>(*_signalBus, EWindowLayer::Project);
+    _signalBus->Fire(SignalBlackScreen(false, std::move(complete), duration, Color{}));
+}
+
+void FinishPopUpWindow::AddControllers() {
+    AddController<FinishPopUpViewController>();
+}
+
+}  // namespace sixages::game

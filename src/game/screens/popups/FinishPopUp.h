@@ -1,0 +1,78 @@
+#pragma once
+/// The finish pop-up: shown when a level's quest is met; it advances to the next level on its own after a
+/// fade, or at once when its button is pressed.
+
+#include <memory>
+#include <string>
+
+#include "engine/di/Roles.h"
+#include "engine/scene/Ref.h"
+#include "game/screens/popups/LevelPopUp.h"
+#include "game/ui_framework/UiBindExtensions.h"
+#include "game/ui_framework/UiController.h"
+#include "game/ui_framework/UiView.h"
+#include "game/ui_framework/WindowBase.h"
+
+namespace sixages {
+class Button;
+}  // namespace sixages
+
+namespace sixages::game {
+
+/// Template field: "button", which advances at once.
+class FinishPopUpView final : public UiView {
+public:
+    /// The button that advances at once.
+    Button& GetButton() const { return *button; }
+
+    /// Registers the type for templates as "FinishPopUpView".
+    static void RegisterType();
+
+private:
+    Ref<Button> button;
+};
+
+/// Each show opens the black screen on the Project layer and fades it out over 1.5 s from black; when the
+/// fade ends, OnCompleteButtonClick runs without a press. Main thread only.
+class FinishPopUpViewController final : public UiController<FinishPopUpView>,
+                                        public IInitializable,
+                                        private LevelPopUp {
+public:
+    using LevelPopUp::Dependencies;
+    using Interfaces = BoundInterfaces<IInitializable>;
+
+    /// Seconds the black screen takes to clear after the pop-up is shown. [Units: s]
+    static constexpr float kAdvanceSeconds = 1.5f;
+    /// Seconds of the clearing fade that covers the change of level. [Units: s]
+    static constexpr float kChangeFadeSeconds = 0.2f;
+    /// Number of levels; the one after the last is the first again.
+    static constexpr std::int32_t kLevelCount = 6;
+
+    using LevelPopUp::LevelPopUp;
+
+    /// Has the button call OnCompleteButtonClick, for the life of its scene object, and keeps the progress
+    /// record.
+    void Initialize() override;
+    /// Fades from black over 0.2 s; raises CurrentLevel by 1 and stores it (0 again, stored, after the last
+    /// level); creates the entity that tears the level down and builds the next; opens StartPopUpWindow on
+    /// the Local layer; fires SignalFinishEvolution.
+    void OnCompleteButtonClick();
+
+protected:
+    /// Opens the black screen and starts the 1.5 s fade that ends in OnCompleteButtonClick.
+    void OnShow() override;
+
+private:
+    void FadeFromBlack(std::function<void()> complete, float duration);
+};
+
+/// A full window of the Local layer called "FinishPopUp", with FinishPopUpViewController.
+class FinishPopUpWindow final : public WindowBase {
+public:
+    std::string Name() const override { return "FinishPopUp"; }
+
+protected:
+    void AddControllers() override;
+};
+
+}  // namespace sixages::game

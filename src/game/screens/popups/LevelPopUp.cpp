@@ -1,0 +1,23 @@
+#include "game/screens/popups/LevelPopUp.h"
+
+#include "engine/di/SignalBus.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/AddTo.h"
+#include "engine/ui/Button.h"
+#include "game/simulation/save/CommonPlayerData.h"
+#include "game/simulation/save/DataServices.h"
+
+namespace sixages::game {
+
+LevelPopUp::LevelPopUp(std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
+                       std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData)
+    : _world(std::move(world)), _signalBus(std::move(signalBus)), _playerData(std::move(playerData)) {}
+
+LevelPopUp::~LevelPopUp() = default;
+
+void LevelPopUp::WireButton(Button& button, std::function<void()> action) {
+    AddTo(button.OnClick().Subscribe([action = std::move(action)](const Unit&) { action(); }), button);
+    _commonPlayerData = _playerData->GetData();
+}
+
+}  // namespace sixages::game

@@ -1,0 +1,76 @@
+#pragma once
+/// The start pop-up: names the level's resource with its icon and starts play when the player presses OK.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/di/Roles.h"
+#include "engine/scene/Ref.h"
+#include "game/screens/LevelIconView.h"
+#include "game/screens/popups/LevelPopUp.h"
+#include "game/ui_framework/UiBindExtensions.h"
+#include "game/ui_framework/UiController.h"
+#include "game/ui_framework/WindowBase.h"
+
+namespace sixages {
+class Button;
+class Text;
+}  // namespace sixages
+
+namespace sixages::game {
+
+/// Template fields: "okButton", "resourceText" and the level's resource icon (see LevelIconView).
+class StartPopUpView final : public LevelIconView {
+public:
+    /// The button that starts play.
+    Button& OkButton() const { return *okButton; }
+    /// The text that names the level's resource.
+    Text& ResourceText() const { return *resourceText; }
+
+    /// Registers the type for templates as "StartPopUpView".
+    static void RegisterType();
+
+private:
+    Ref<Button> okButton;
+    Ref<Text> resourceText;
+};
+
+/// Shows the resource of the record's current level; OK starts play and opens the HUD. Main thread only.
+class StartPopUpViewController final : public UiController<StartPopUpView>,
+                                       public IInitializable,
+                                       private LevelPopUp {
+public:
+    using LevelPopUp::Dependencies;
+    using Interfaces = BoundInterfaces<IInitializable>;
+
+    /// The resource each level asks for, by level.
+    static constexpr std::array<const char*, 6> pickables{"Meat", "Copper",  "Gold",
+                                                          "Gold", "Grenade", "Ammunition"};
+
+    using LevelPopUp::LevelPopUp;
+
+    /// Has OK call PressOk, for the life of the button's scene object, and keeps the progress record.
+    void Initialize() override;
+    /// Starts play (an event entity with NewStageComponent Play, and the stage set to Play at once),
+    /// stores FirstStart as false if it was true, and opens GameHudWindow on the Local layer. Does nothing
+    /// while the World has no linked player yet (the level is still being built).
+    void PressOk();
+
+protected:
+    /// Names the current level's resource and shows its icon.
+    void OnShow() override;
+
+private:
+};
+
+/// A full window of the Local layer called "StartPopUp", with StartPopUpViewController.
+class StartPopUpWindow final : public WindowBase {
+public:
+    std::string Name() const override { return "StartPopUp"; }
+
+protected:
+    void AddControllers() override;
+};
+
+}  // namespace sixages::game

@@ -1,0 +1,59 @@
+// The finish pop-up in the running game scene: the level's quest met, the pop-up leads into the next level
+// through the project's black screen, without a press.
+#include <gtest/gtest.h>
+
+#include "LevelFlowFixture.h"
+#include "engine/ecs/World.h"
+#include "engine/ui/Text.h"
+#include "game/screens/popups/FinishPopUp.h"
+#include "game/screens/popups/StartPopUp.h"
+#include "game/simulation/components/GameStateComponents.h"
+
+namespace sixages::game {
+namespace {
+
+class FinishPopUp : public LevelFlowFixture {
+protected:
+    // Starts at `level`, presses OK and meets the level's quest (signals of the whole amounts).
+    void CompleteLevel(int level, int resources, int kills) {
+        Progress().CurrentLevel = level;
+        Start();
+        PressOk();
+        Kill(kills);
+        Collect(resources);
+        ASSERT_EQ(LocalWindow(), "FinishPopUp");
+    }
+    int WorldLevel() const {
+        return All<EvolutionLevelComponent>(*Game<World>()).at(0).Get<EvolutionLevelComponent>().Level;
+    }
+};
+
+TEST_F(FinishPopUp, AdvancesToTheNextLevelOneAndAHalfSecondsAfterItIsShownWithoutAPress) {
+    CompleteLevel(0, 10, 5);
+    EXPECT_EQ(ProjectWindows(), 1u) << "the black screen covers the change";
+    Seconds(1.4f);
+    EXPECT_EQ(LocalWindow(), "FinishPopUp");
+    EXPECT_EQ(Progress().CurrentLevel, 0);
+    Seconds(0.15f);
+    EXPECT_EQ(LocalWindow(), "StartPopUp");
+    EXPECT_EQ(StoredProgress().CurrentLevel, 1);
+    EXPECT_EQ(Game<StartPopUpView>()->ResourceText().GetText(), "Copper");
+    Seconds(0.3f);
+    EXPECT_EQ(ProjectWindows(), 0u) << "the covering fade has ended and closed the black screen";
+    EXPECT_EQ(WorldLevel(), 1) << "the next level is built";
+    PressOk();
+    EXPECT_EQ(ResourceText(), "0/15") << "the targets followed the level";
+    EXPECT_EQ(KillText(), "0/7");
+}
+
+TEST_F(FinishPopUp, AfterTheLastLevelTheFirstComesAgain) {
+    CompleteLevel(5, 40, 30);
+    Seconds(2.0f);
+    EXPECT_EQ(StoredProgress().CurrentLevel, 0);
+    EXPECT_EQ(LocalWindow(), "StartPopUp");
+    EXPECT_EQ(Game<StartPopUpView>()->ResourceText().GetText(), "Meat");
+    EXPECT_EQ(WorldLevel(), 0);
+}
+
+}  // namespace
+}  // namespace sixages::game
