@@ -1,21 +1,15 @@
-// Scene files: any text as scenes/Fuzz.json is loaded over frames and unloaded, with the game's own
-// templates for references; a fault must be the loader's TemplateError or std::invalid_argument.
+// Scene files (the engine set up by FuzzEngineSetup.cpp): any text as scenes/Fuzz.json is loaded over
+// frames and unloaded, with the game's own templates for references; a fault must be the loader's
+// TemplateError or std::invalid_argument.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
 #include "FuzzFiles.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateError.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sixages::fuzz::FuzzFiles::Root();  // quiets the log before the engine starts
-    sixages::InitializeEngine(SIXAGES_ASSETS_DIR);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sixages;

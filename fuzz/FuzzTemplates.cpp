@@ -1,23 +1,16 @@
-// Object templates: any text is read as a template with the engine's component types, against the game's
-// own templates for nested references, and instantiated into a scene; a fault must be a TemplateError
-// naming the file and pointer, or the documented std::invalid_argument of a field's setter.
+// Object templates (the engine set up by FuzzEngineSetup.cpp): any text is read as a template with the
+// engine's component types, against the game's own templates for nested references, and instantiated into
+// a scene; a fault must be a TemplateError naming the file and pointer, or the documented
+// std::invalid_argument of a field's setter.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
-#include "FuzzFiles.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sixages::fuzz::FuzzFiles::Root();  // quiets the log before the engine starts
-    sixages::InitializeEngine(SIXAGES_ASSETS_DIR);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sixages;

@@ -67,8 +67,9 @@ void Application::Quit() { TheState().quit = true; }
 void Application::CatchQuitSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action {};
+    // Every signal is caught, the second too: `timeout` sends its signal to the process and again to its
+    // group, so one request may arrive twice.
     action.sa_handler = OnQuitSignal;
-    action.sa_flags = SA_RESETHAND;  // a second signal is not caught: it ends a run that does not stop
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);

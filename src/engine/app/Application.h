@@ -26,7 +26,7 @@ public:
     static void Quit();
     /// Makes SIGINT and SIGTERM ask for a quit as Quit does, in every mode, instead of ending the process
     /// midway (SDL's own handlers are kept out: they only queue an event that a headless run never reads).
-    /// A second such signal ends the process at once. Call before SDL starts.
+    /// Call before SDL starts.
     static void CatchQuitSignals();
     /// Whether Quit has been called or a quit signal has arrived.
     static bool IsQuitRequested();
