@@ -1,7 +1,9 @@
 // OpenURL starts the opener with posix_spawnp and an argument vector, so a URL cannot be read as shell
-// syntax. The opener is not waited for: it is reaped by a detached thread so it leaves no zombie. A quit
-// signal only sets a flag that the frame loop polls, so the frame in progress ends and the program shuts
-// down as on any quit: no handler runs in the middle of a save to leave a file half-written.
+// syntax. A URL starting with "-" would reach the opener as an option, and schemes like file: or a
+// desktop entry could start programs, so only https and mailto addresses are handed over. The opener is
+// not waited for: it is reaped by a detached thread so it leaves no zombie. A quit signal only sets a flag
+// that the frame loop polls, so the frame in progress ends and the program shuts down as on any quit: no
+// handler runs in the middle of a save to leave a file half-written.
 #include "engine/app/Application.h"
 
 #include <SDL.h>
@@ -9,9 +11,13 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
+
+#include "engine/core/Log.h"
 
 extern char** environ;
 
@@ -50,7 +56,20 @@ const std::string& Application::Version() {
     return version;
 }
 
+bool Application::IsOpenableURL(std::string_view url) {
+    const auto startsWith = [url](std::string_view scheme) {
+        return url.size() > scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), url.begin(),
+                          [](char s, char u) { return s == std::tolower(static_cast<unsigned char>(u)); });
+    };
+    return startsWith("https://") || startsWith("mailto:");
+}
+
 bool Application::OpenURL(std::string_view url) {
+    if (!IsOpenableURL(url)) {
+        Log::Error("Refused to open \"" + std::string(url) + "\": only https and mailto addresses are opened");
+        return false;
+    }
     std::string opener = "xdg-open";
     std::string argument(url);
     char* argv[] = {opener.data(), argument.data(), nullptr};

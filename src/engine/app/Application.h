@@ -18,8 +18,12 @@ public:
     /// The game's version, "major.minor.patch".
     static const std::string& Version();
 
+    /// Whether OpenURL hands `url` over: it begins with "https://" or "mailto:" (any case), and so never
+    /// with "-".
+    static bool IsOpenableURL(std::string_view url);
     /// Opens `url` with the desktop's opener (xdg-open), passed as one argument, never through a shell.
-    /// Returns whether the opener could be started.
+    /// Returns whether the opener could be started; false, with an error logged, for a URL that
+    /// IsOpenableURL refuses.
     static bool OpenURL(std::string_view url);
 
     /// Asks the frame loop to stop after the current frame.

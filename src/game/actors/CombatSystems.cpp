@@ -89,6 +89,9 @@ void PlayerAttackingSystem::StrikeOne(PlayerTargetsComponent& targets, Entity pl
 
 void PlayerAttackSystem::Execute(Entity entity) {
     LinkedView<PlayerView>(entity).AttackAnimation();
+    if (entity.Has<PlayerClassComponent>() && entity.Get<PlayerClassComponent>().PlayerClass == EPlayerClass::Melee) {
+        _sounds->MeleeSwing();
+    }
 }
 
 void PlayerHitSystem::Execute(Entity entity) {
@@ -98,6 +101,7 @@ void PlayerHitSystem::Execute(Entity entity) {
     if (entity.Has<PlayerClassComponent>() &&
         entity.Get<PlayerClassComponent>().PlayerClass == EPlayerClass::Gunfire && entity.Has<LinkComponent>()) {
         LinkedView<PlayerView>(entity).ShootEffect().Play();
+        _sounds->GunfireShot();
     }
 }
 

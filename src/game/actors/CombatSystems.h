@@ -2,6 +2,10 @@
 /// Player combat: enemies entering the attack trigger become targets, a fixed-period tick strikes them by the
 /// player's class, and the attack clip's blow knocks the struck enemies out.
 
+#include <memory>
+
+#include "engine/di/Deps.h"
+#include "game/actors/IPlayerAttackSounds.h"
 #include "game/simulation/ReactiveSystem.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
@@ -54,24 +58,36 @@ private:
     float timerCount = 0.3f;
 };
 
-/// Starts the attack animation of the player's view.
+/// Starts the attack animation of the player's view; a melee player's also sounds its swing.
 class PlayerAttackSystem final : public ReactiveSystem<PlayerAttackComponent> {
+public:
+    using Dependencies = di::Deps<IPlayerAttackSounds>;
+    /// Asks `sounds` for the swings.
+    explicit PlayerAttackSystem(std::shared_ptr<IPlayerAttackSounds> sounds) : _sounds(std::move(sounds)) {}
+
 protected:
     Filter& ReactiveFilter() override { return *_attacks; }
     void Execute(Entity entity) override;
 
 private:
+    std::shared_ptr<IPlayerAttackSounds> _sounds;
     EcsFilter<Inc<PlayerAttackComponent, LinkComponent>> _attacks{this};
 };
 
 /// The blow: every struck enemy in play is knocked out (EnemyDefendComponent), wherever it stands; a gunfire
-/// player also plays its shot effect.
+/// player also plays its shot effect and sound.
 class PlayerHitSystem final : public ReactiveSystem<PlayerHitEnemyComponent> {
+public:
+    using Dependencies = di::Deps<IPlayerAttackSounds>;
+    /// Asks `sounds` for the shots.
+    explicit PlayerHitSystem(std::shared_ptr<IPlayerAttackSounds> sounds) : _sounds(std::move(sounds)) {}
+
 protected:
     Filter& ReactiveFilter() override { return *_blows; }
     void Execute(Entity entity) override;
 
 private:
+    std::shared_ptr<IPlayerAttackSounds> _sounds;
     EcsFilter<Inc<PlayerHitEnemyComponent>> _blows{this};
     EcsFilter<Inc<EnemyComponent, EnemyHitComponent>, Exc<IsAvailable>> _struck{this};
 };

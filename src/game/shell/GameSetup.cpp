@@ -23,6 +23,9 @@
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/signals/SignalInstaller.h"
+#include "game/support/audio/AudioInstaller.h"
+#include "game/support/audio/GameSoundInstaller.h"
+#include "game/support/audio/KvAudioSources.h"
 #include "game/ui_framework/SignalExtensions.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
@@ -47,8 +50,10 @@ void RegisterGameTypes() {
     RegisterWorldViews();
     RegisterActorViews();
     RegisterScreenViews();
+    KvAudioSources::RegisterType();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
     InstallerRegistry::Register("GameHudInstaller", [] { return std::make_shared<GameHudInstaller>(); });
+    InstallerRegistry::Register("GameSoundInstaller", [] { return std::make_shared<GameSoundInstaller>(); });
     InstallerRegistry::Register("GameServicesInstaller",
                                 [] { return std::make_shared<GameServicesInstaller>(); });
 }
@@ -74,6 +79,7 @@ void StartGameProject(const std::string& assetsRoot) {
     project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
     project.AddInstaller(std::make_shared<SignalInstaller>());
     project.AddInstaller(std::make_shared<ProjectUiInstaller>());
+    project.AddInstaller(std::make_shared<AudioInstaller>());
     project.Start();
 }
 

@@ -14,9 +14,9 @@ class AsyncOperation;
 
 namespace sixages::game {
 
-/// Registers the game's view types with the component registry and the game scene's installers by the
-/// names the scene files use ("GameServicesInstaller", "GameHudInstaller", "EcsInstaller"). Call once, after
-/// the engine setup.
+/// Registers the game's view types and KvAudioSources with the component registry and the game scene's
+/// installers by the names the scene files use ("GameServicesInstaller", "GameHudInstaller",
+/// "GameSoundInstaller", "EcsInstaller"). Call once, after the engine setup.
 void RegisterGameTypes();
 
 /// Loads the six configuration assets from `assetsRoot` (assets/config) and binds each as a single
@@ -24,8 +24,8 @@ void RegisterGameTypes();
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot);
 
 /// Builds and starts the project context: the configuration assets, then the storage services (which load
-/// the player's progress and saved game), the game signals, and the Project window layer with the black
-/// screen on a canvas kept across scene loads.
+/// the player's progress and saved game), the game signals, the Project window layer with the black screen
+/// on a canvas kept across scene loads, and the audio (AudioInstaller).
 void StartGameProject(const std::string& assetsRoot);
 
 /// Unloads every scene, disposes the project context, destroys the objects kept across scene loads (the

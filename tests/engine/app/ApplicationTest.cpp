@@ -68,6 +68,23 @@ TEST(Application, OpenUrlPassesTheUrlAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(fs::exists(dir / "pwned"));
 }
 
+TEST(Application, OpensOnlyHttpsAndMailtoAddresses) {
+    const struct {
+        const char* url;
+        bool openable;
+    } cases[] = {
+        {"https://example.org/", true},     {"HTTPS://example.org/", true},  {"mailto:a@b.org?subject=x", true},
+        {"-https://example.org/", false},   {"--help", false},               {"http://example.org/", false},
+        {"file:///etc/passwd", false},      {"javascript:alert(1)", false},  {"", false},
+        {"https://", false},                {" https://example.org/", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Application::IsOpenableURL(c.url), c.openable) << c.url;
+    // A refused address never reaches the opener.
+    const TempDirectory temp;
+    ScopedEnv path("PATH", temp.Path().c_str());
+    EXPECT_FALSE(Application::OpenURL("-e"));
+}
+
 TEST(Application, QuitIsRememberedUntilReset) {
     Application::ResetQuit();
     EXPECT_FALSE(Application::IsQuitRequested());

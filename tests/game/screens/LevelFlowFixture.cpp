@@ -29,7 +29,10 @@ void LevelFlowFixture::SetUp() {
 void LevelFlowFixture::Start() {
     game = &LoadGameScene(loop, kFrame);
     InitializeGameUi(*game);
-    while (Game<World>()->GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty()) Frames(1);
+    for (int frame = 0; Game<World>()->GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty(); ++frame) {
+        ASSERT_LT(frame, 600) << "the player never stood";
+        Frames(1);
+    }
 }
 
 void LevelFlowFixture::Restart() {

@@ -41,6 +41,7 @@
 #include "game/world/views/EnemyView.h"
 #include "game/world/views/EnvironmentView.h"
 #include "game/world/views/GrassView.h"
+#include "game/actors/AnimationCallbacks.h"
 #include "game/world/views/PickableView.h"
 #include "game/world/views/PlayerView.h"
 #include "game/world/views/TileView.h"
@@ -96,10 +97,13 @@ void CheckEnvironment(SceneObject& object) {
 }
 
 void CheckPickable(SceneObject& object) {
-    ASSERT_NE(object.GetComponent<PickableView>(), nullptr);
+    const auto* view = object.GetComponent<PickableView>();
+    ASSERT_NE(view, nullptr);
     const auto* collider = object.GetComponent<Collider>();
     ASSERT_NE(collider, nullptr) << "the trigger the collector meets sits on the view's object";
     ExpectTrigger(*collider, "Pickable");
+    EXPECT_EQ(&view->Collider(), collider);
+    EXPECT_NO_THROW(view->GetMesh());
 }
 
 void CheckEnemy(SceneObject& object) {
@@ -114,6 +118,7 @@ void CheckEnemy(SceneObject& object) {
         << "the attack finds the view on the body's object";
     const auto animators = object.GetComponentsInChildren<Animator>();
     ASSERT_EQ(animators.size(), 1u);
+    EXPECT_EQ(&view->Animator(), animators[0]);
     EXPECT_NO_THROW(animators[0]->SetBool(Animator::StringToHash("Run"), true));
     for (const char* trigger : {"Attack", "Block", "KnockedOut", "Walk"}) {
         EXPECT_NO_THROW(animators[0]->SetTrigger(Animator::StringToHash(trigger))) << trigger;
@@ -135,6 +140,8 @@ void CheckPlayer(SceneObject& object) {
     ExpectTrigger(view->Collector(), "Collector");
     EXPECT_NO_THROW(view->MeshTransform());
     EXPECT_NO_THROW(view->ShootEffect());
+    const auto* receiver = view->Animator().GetSceneObject().GetComponent<PlayerEventReceiverView>();
+    EXPECT_NE(receiver, nullptr) << "the attack clip's blow reaches the view from the animated model";
     const std::vector<Collider*> bodies = PlayerBodies(object);
     ASSERT_EQ(bodies.size(), 1u) << "one body, the collider that enters tile triggers";
     EXPECT_FALSE(bodies[0]->IsTrigger());

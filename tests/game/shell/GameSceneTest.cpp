@@ -16,6 +16,7 @@
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/persistence/InMemoryPlayerPrefsManager.h"
 #include "game/shell/GameSetup.h"
 #include "game/simulation/EcsMainBootstrap.h"
 #include "game/simulation/LinkableView.h"
@@ -27,6 +28,7 @@
 #include "game/simulation/save/DataServices.h"
 #include "game/simulation/save/GameState.h"
 #include "game/simulation/signals/SignalInstaller.h"
+#include "game/support/audio/AudioInstaller.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/FabricBase.h"
 #include "game/world/config/FxBase.h"
@@ -52,7 +54,9 @@ protected:
         BindConfigurationAssets(project, SIXAGES_ASSETS_DIR);
         project.BindInterfaces<MemoryGameState, IGameStateService<GameState>>().AsSingle();
         project.BindInterfaces<MemoryPlayerData, ICommonPlayerDataService<CommonPlayerData>>().AsSingle();
+        project.BindInterfaces<InMemoryPlayerPrefsManager, IPlayerPrefsManager>().AsSingle();
         ProjectContext::Get().AddInstaller(std::make_shared<SignalInstaller>());
+        ProjectContext::Get().AddInstaller(std::make_shared<AudioInstaller>());
         ProjectContext::Get().Start();
         loop.SetRenderEnabled(false);
         AddEngineHandlers(loop);

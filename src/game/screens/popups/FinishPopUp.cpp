@@ -12,6 +12,7 @@
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/simulation/signals/GameSignals.h"
+#include "game/support/audio/GameSounds.h"
 #include "game/ui_framework/SignalExtensions.h"
 
 namespace sixages::game {
@@ -20,6 +21,10 @@ void FinishPopUpView::RegisterType() {
     ComponentRegistry::Main()
         .Register<FinishPopUpView>("FinishPopUpView")
         .Field("button", &FinishPopUpView::button);
+}
+
+std::vector<UiSoundField> FinishPopUpViewController::UiSoundFields() const {
+    return {UiSound(&View->GetButton(), GameSounds::kClick)};
 }
 
 void FinishPopUpViewController::Initialize() {

@@ -2,12 +2,14 @@
 /// The finish pop-up: shown when a level's quest is met; it advances to the next level on its own after a
 /// fade, or at once when its button is pressed.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/di/Roles.h"
 #include "engine/scene/Ref.h"
 #include "game/screens/popups/LevelPopUp.h"
+#include "game/support/audio/UiSound.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/ui_framework/UiController.h"
 #include "game/ui_framework/UiView.h"
@@ -33,13 +35,14 @@ private:
 };
 
 /// Each show opens the black screen on the Project layer and fades it out over 1.5 s from black; when the
-/// fade ends, OnCompleteButtonClick runs without a press. Main thread only.
+/// fade ends, OnCompleteButtonClick runs without a press. The button clicks. Main thread only.
 class FinishPopUpViewController final : public UiController<FinishPopUpView>,
                                         public IInitializable,
+                                        public IKvUiSoundPlayable,
                                         private LevelPopUp {
 public:
     using LevelPopUp::Dependencies;
-    using Interfaces = BoundInterfaces<IInitializable>;
+    using Interfaces = BoundInterfaces<IInitializable, IKvUiSoundPlayable>;
 
     /// Seconds the black screen takes to clear after the pop-up is shown. [Units: s]
     static constexpr float kAdvanceSeconds = 1.5f;
@@ -48,6 +51,8 @@ public:
     /// Number of levels; the one after the last is the first again.
     static constexpr std::int32_t kLevelCount = 6;
 
+    /// Takes LevelPopUp's services: the World to evolve, the bus to open windows and fire signals on, the
+    /// progress record to advance.
     using LevelPopUp::LevelPopUp;
 
     /// Has the button call OnCompleteButtonClick, for the life of its scene object, and keeps the progress
@@ -57,6 +62,8 @@ public:
     /// level); creates the entity that tears the level down and builds the next; opens StartPopUpWindow on
     /// the Local layer; fires SignalFinishEvolution.
     void OnCompleteButtonClick();
+    /// The button clicks.
+    std::vector<UiSoundField> UiSoundFields() const override;
 
 protected:
     /// Opens the black screen and starts the 1.5 s fade that ends in OnCompleteButtonClick.

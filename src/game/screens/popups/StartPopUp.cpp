@@ -17,6 +17,7 @@
 #include "game/simulation/components/LinkComponents.h"
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
+#include "game/support/audio/GameSounds.h"
 #include "game/ui_framework/SignalExtensions.h"
 
 namespace sixages::game {
@@ -28,6 +29,10 @@ void StartPopUpView::RegisterType() {
         .Field("resourceText", &StartPopUpView::resourceText)
         .Field("resourceIcon", &StartPopUpView::resourceIcon)
         .Field("icons", &StartPopUpView::icons);
+}
+
+std::vector<UiSoundField> StartPopUpViewController::UiSoundFields() const {
+    return {UiSound(&View->OkButton(), GameSounds::kClick)};
 }
 
 void StartPopUpViewController::Initialize() {

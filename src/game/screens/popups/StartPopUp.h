@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "game/screens/LevelIconView.h"
 #include "game/screens/popups/LevelPopUp.h"
+#include "game/support/audio/UiSound.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/ui_framework/UiController.h"
 #include "game/ui_framework/WindowBase.h"
@@ -36,18 +37,21 @@ private:
     Ref<Text> resourceText;
 };
 
-/// Shows the resource of the record's current level; OK starts play and opens the HUD. Main thread only.
+/// Shows the resource of the record's current level; OK starts play and opens the HUD, with a click.
+/// Main thread only.
 class StartPopUpViewController final : public UiController<StartPopUpView>,
                                        public IInitializable,
+                                       public IKvUiSoundPlayable,
                                        private LevelPopUp {
 public:
     using LevelPopUp::Dependencies;
-    using Interfaces = BoundInterfaces<IInitializable>;
+    using Interfaces = BoundInterfaces<IInitializable, IKvUiSoundPlayable>;
 
     /// The resource each level asks for, by level.
     static constexpr std::array<const char*, 6> pickables{"Meat", "Copper",  "Gold",
                                                           "Gold", "Grenade", "Ammunition"};
 
+    /// Takes LevelPopUp's services: the World to start, the bus to open the HUD on, the progress record.
     using LevelPopUp::LevelPopUp;
 
     /// Has OK call PressOk, for the life of the button's scene object, and keeps the progress record.
@@ -56,12 +60,12 @@ public:
     /// stores FirstStart as false if it was true, and opens GameHudWindow on the Local layer. Does nothing
     /// while the World has no linked player yet (the level is still being built).
     void PressOk();
+    /// OK clicks.
+    std::vector<UiSoundField> UiSoundFields() const override;
 
 protected:
     /// Names the current level's resource and shows its icon.
     void OnShow() override;
-
-private:
 };
 
 /// A full window of the Local layer called "StartPopUp", with StartPopUpViewController.

@@ -1,0 +1,60 @@
+// The address is split by libcurl's own parser, so the host checked here is the host libcurl connects
+// to: a hand-written split could read "https://a@b" or "http://127.0.0.1.evil" differently from it.
+#include "engine/net/HttpAddress.h"
+
+#include <curl/curl.h>
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace sixages {
+namespace {
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+std::optional<std::string> Part(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK)
+        return std::nullopt;
+    std::string value(text);
+    curl_free(text);
+    std::ranges::transform(value, value.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return value;
+}
+
+}  // namespace
+
+std::optional<HttpAddress> HttpAddress::Parse(std::string_view url) {
+    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    auto scheme = Part(handle.get(), CURLUPART_SCHEME);
+    auto host = Part(handle.get(), CURLUPART_HOST);
+    if (!scheme || !host)
+        return std::nullopt;
+    return HttpAddress{std::move(*scheme), std::move(*host)};
+}
+
+bool HttpAddress::IsLoopback() const {
+    if (Host == "localhost" || Host == "[::1]")
+        return true;
+    in_addr address{};
+    return inet_pton(AF_INET, Host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24u) == 127u;
+}
+
+std::optional<std::string> HttpAddress::Refusal(std::string_view url) {
+    const auto address = Parse(url);
+    if (!address)
+        return "refused \"" + std::string(url) + "\": not an absolute URL";
+    if (address->Scheme == "https" || (address->Scheme == "http" && address->IsLoopback()))
+        return std::nullopt;
+    return "refused \"" + std::string(url) + "\": only https addresses (or http on this machine) are fetched";
+}
+
+}  // namespace sixages
