@@ -39,11 +39,11 @@ void RegisterNavComponents() {
         .Field("stoppingDistance", &NavMeshAgent::SetStoppingDistance, NumberAtLeast{0.0f})
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<NavGround>("NavGround")
-        .Field("size", &NavGround::SetSizeXZ)
+        .Field("size", &NavGround::SetSizeXZ, NumberAtLeast{0.0f})
         .Field("navMarked", &NavGround::SetNavMarked);
     registry.Register<NavBox>("NavBox")
         .Field("center", &NavBox::SetCenter)
-        .Field("size", &NavBox::SetSize)
+        .Field("size", &NavBox::SetSize, NumberAtLeast{0.0f})
         .Field("navMarked", &NavBox::SetNavMarked);
 }
 

@@ -81,14 +81,15 @@ public:
         return *this;
     }
 
-    /// A number field set through a setter that refuses values below `minimum`: the template is held to
-    /// the same limit when it loads, so its file and JSON path are named rather than the instance failing.
-    template <class C>
+    /// A number or vector field set through a setter that refuses numbers below `minimum`: the template is
+    /// held to the same limit when it loads, so its file and JSON path are named rather than the instance
+    /// failing. V is float, Vector2 or Vector3.
+    template <class V, class C>
         requires std::is_base_of_v<C, T>
-    ComponentTypeBuilder& Field(std::string name, void (C::*setter)(float), NumberAtLeast minimum) {
+    ComponentTypeBuilder& Field(std::string name, void (C::*setter)(V), NumberAtLeast minimum) {
         type_.fields[std::move(name)] = [setter, minimum](const nlohmann::json& j, const TemplateSite& site,
                                                           TemplateLoadState&) -> FieldSetter {
-            const float value = site.At(j).AtLeast(minimum.value);
+            const V value = detail::NumbersAtLeast<V>(site.At(j), minimum.value);
             return [setter, value](Component& c, const IObjectLookup&) { (static_cast<T&>(c).*setter)(value); };
         };
         return *this;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -38,19 +37,26 @@ TEST(NavComponents, TemplatesCarrySurfacesWithTheirSettingsAssetAndAgents) {
 }
 
 // An agent's limits were once met only when an instance was made, with no file or path in the message.
-TEST(NavComponents, AgentValuesOutsideTheirLimitsFailWhenTheTemplateLoads) {
+TEST(NavComponents, ValuesOutsideTheirLimitsFailWhenTheTemplateLoads) {
     RegisterNavComponents();
-    for (const auto& [field, value, message] :
-         {std::tuple{"acceleration", "-1", "expected a number of at least 0, found -1"},
-          std::tuple{"speed", "1e39", "expected a number within the float range, found 1e+39"},
-          std::tuple{"stoppingDistance", "-0.5", "expected a number of at least 0, found -0.5"}}) {
-        const std::string text = std::string(R"({"name": "enemy", "components": [{"type": "NavMeshAgent", ")") +
-                                 field + "\": " + value + "}]}";
+    struct Case {
+        const char* type;
+        const char* field;
+        const char* value;
+        const char* message;  // after "enemy.json: /components/0/<field>"
+    };
+    for (const Case& c : {Case{"NavMeshAgent", "acceleration", "-1", ": expected a number of at least 0, found -1"},
+                          Case{"NavMeshAgent", "speed", "1e39", ": expected a number within the float range, found 1e+39"},
+                          Case{"NavMeshAgent", "stoppingDistance", "-0.5", ": expected a number of at least 0, found -0.5"},
+                          Case{"NavGround", "size", "[20, -1]", "/1: expected a number of at least 0, found -1"},
+                          Case{"NavBox", "size", "[1, 1]", ": holds 2 numbers, expected 3"}}) {
+        const std::string text = std::string(R"({"name": "enemy", "components": [{"type": ")") + c.type + "\", \"" +
+                                 c.field + "\": " + c.value + "}]}";
         try {
             Prefab::Read(nlohmann::json::parse(text), TemplateSite{"enemy.json", ""}, PrefabLibrary::Main());
-            ADD_FAILURE() << "loaded " << field << " " << value;
+            ADD_FAILURE() << "loaded " << text;
         } catch (const TemplateError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("enemy.json: /components/0/") + field + ": " + message);
+            EXPECT_EQ(std::string(error.what()), std::string("enemy.json: /components/0/") + c.field + c.message);
         }
     }
 }
