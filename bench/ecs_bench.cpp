@@ -1,5 +1,7 @@
 // ECS throughput: entity churn, component churn with Filters kept up to date, cached Filter iteration
-// (against a sparse-set view doing the same work) and reactive runs, full and empty.
+// (against a sparse-set view doing the same work), the same loop as a system writes it (through its
+// EcsFilter field, bound by a SystemGroup), and reactive runs: full with the triggers added untimed, the
+// whole one-frame trigger pattern (add, run, remove) timed, and empty.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -72,15 +74,19 @@ BENCHMARK(BM_AddRemove)->Arg(0)->Arg(1)->Arg(2);
 constexpr int kIterateCount = 1'000'000;
 
 // 1M entities with A; every tenth also has B, and the next one has B and C.
-void BM_IterateFilter(benchmark::State& state) {
-    World world({.entities = kIterateCount});
-    Filter& filter = world.GetFilter<Inc<A, B>, Exc<C>>();
+void FillIterateWorld(World& world) {
     for (int i = 0; i < kIterateCount; ++i) {
         Entity e = world.NewEntity();
         e.Get<A>();
         if (i % 10 == 0 || i % 10 == 1) e.Get<B>();
         if (i % 10 == 1) e.Get<C>();
     }
+}
+
+void BM_IterateFilter(benchmark::State& state) {
+    World world({.entities = kIterateCount});
+    Filter& filter = world.GetFilter<Inc<A, B>, Exc<C>>();
+    FillIterateWorld(world);
     Pool<A>& as = world.GetPool<A>();
     Pool<B>& bs = world.GetPool<B>();
     const std::vector<std::int32_t>& slotsA = filter.Slots(ComponentTypeOf<A>());
@@ -119,19 +125,59 @@ void BM_IterateSparseSetView(benchmark::State& state) {
 }
 BENCHMARK(BM_IterateSparseSetView);
 
+// A run system as the game's systems are written: an EcsFilter field and component access by position.
+class DriftSystem final : public EcsSystem, public IEcsRunSystem {
+public:
+    std::int64_t visited = 0;
+
+    void Run() override {
+        const std::int32_t count = _drifting->GetEntitiesCount();
+        for (std::int32_t i = 0; i < count; ++i) {
+            _drifting.Get<A>(i).x += _drifting.Get<B>(i).y;
+        }
+        visited += count;
+    }
+
+private:
+    EcsFilter<Inc<A, B>, Exc<C>> _drifting{this};
+};
+
+void BM_SystemIterate(benchmark::State& state) {
+    World world({.entities = kIterateCount});
+    FillIterateWorld(world);
+    SystemGroup group(world);
+    auto system = std::make_shared<DriftSystem>();
+    group.Add(system);
+    group.Init();
+    for (auto _ : state) {
+        group.Run();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(system->visited);
+    state.counters["visited_per_run"] =
+        benchmark::Counter(static_cast<double>(system->visited), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SystemIterate);
+
 class ConsumeSystem final : public game::ReactiveSystem<Trigger> {
 public:
     float sum = 0;
+    std::int64_t visited = 0;
 
 protected:
     Filter& ReactiveFilter() override { return *triggers_; }
-    void Execute(Entity e) override { sum += static_cast<float>(e.Get<Base>().id); }
+    void Execute(Entity e) override {
+        sum += static_cast<float>(e.Get<Base>().id);
+        ++visited;
+    }
 
 private:
     EcsFilter<Inc<Trigger>> triggers_{this};
 };
 
-void BM_ReactiveRun(benchmark::State& state) {
+// The one-frame trigger pattern: triggers added to 10k entities, then the run that visits and removes them.
+// BM_ReactiveRun times the run alone; BM_ReactiveFrame times the whole frame, the additions included.
+void ReactiveFrames(benchmark::State& state, bool timeAdditions) {
     constexpr int kCount = 10'000;
     World world({.entities = kCount});
     SystemGroup group(world);
@@ -144,17 +190,24 @@ void BM_ReactiveRun(benchmark::State& state) {
         e.Get<Base>();
     }
     for (auto _ : state) {
-        state.PauseTiming();
+        if (!timeAdditions) state.PauseTiming();
         for (const auto& e : entities) {
             e.Get<Trigger>();
         }
-        state.ResumeTiming();
+        if (!timeAdditions) state.ResumeTiming();
         group.Run();
     }
     benchmark::DoNotOptimize(system->sum);
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(system->visited);
+    state.counters["visited_per_run"] =
+        benchmark::Counter(static_cast<double>(system->visited), benchmark::Counter::kAvgIterations);
 }
+
+void BM_ReactiveRun(benchmark::State& state) { ReactiveFrames(state, false); }
 BENCHMARK(BM_ReactiveRun);
+
+void BM_ReactiveFrame(benchmark::State& state) { ReactiveFrames(state, true); }
+BENCHMARK(BM_ReactiveFrame);
 
 void BM_ReactiveEmpty(benchmark::State& state) {
     World world;

@@ -3,6 +3,7 @@
 // the rebuild after one straight step whose tile contents were seen before, 1,000 nearest-point queries as
 // the spawner asks them, and one crowd update of 50 wandering agents. Two tile variants lie as a
 // checkerboard, so the block one step on holds other contents and the block two steps on the same ones.
+// Builds run tiles on worker threads, so the builds are timed by the clock, not by this thread's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -115,7 +116,11 @@ void BM_NavFullBuild(benchmark::State& state) {
         benchmark::DoNotOptimize(block.Surface().BuildNavMesh());
     }
 }
-BENCHMARK(BM_NavFullBuild)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NavFullBuild)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 void BM_NavRebuildStep(benchmark::State& state) {
     Block block(kAgents);
@@ -130,7 +135,11 @@ void BM_NavRebuildStep(benchmark::State& state) {
     }
     state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NavRebuildStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NavRebuildStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 void BM_NavSamplePosition1000(benchmark::State& state) {
     Block block(0);

@@ -4,11 +4,18 @@
 // one steady frame with the nine tiles of the block populated and the player standing still, as a whole
 // engine frame and as the simulation's run alone (the game systems, without the engine's scene, physics,
 // navigation and animation phases); and a frame of a fight (BM_CombatFrame).
-// The step goes back and forth between two cells, so after the first rounds every navigation tile of the
+// BM_TileStep goes back and forth between two cells, so after the first rounds every navigation tile of the
 // rebuild is one the surface has built before and keeps; the frame after each step, in which the handed-out
-// parts are placed and the returned objects parked, is not timed.
+// parts are placed and the returned objects parked, is not timed. That is the warm case.
+// The cold cases are what a player meets: a fresh game walking straight ahead, into cells whose contents no
+// cache has seen, with both frames of every step timed (BM_TileStepCold, BM_FirstSteps), and the rebuild of
+// such a step alone (BM_NavRebuildStepCold), measured on a second, never-live surface over the same objects
+// and with the same settings, whose cache has seen only the block the player stood on before the step.
+// Navigation tiles are built on worker threads, so steps are timed by the clock.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +30,11 @@
 #include "engine/di/Context.h"
 #include "engine/di/Roles.h"
 #include "engine/ecs/World.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "game/shell/GameSetup.h"
@@ -37,6 +46,7 @@
 #include "game/simulation/components/TileComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 #include "game/world/systems/ViewAccess.h"
+#include "game/world/views/EnvironmentView.h"
 #include "game/world/views/TileView.h"
 
 namespace sixages::bench {
@@ -84,6 +94,18 @@ public:
         loop_.RunFrame(FrameLoop::kFixedStep);
     }
 
+    // A step onto the cell and the frame after it, in which the handed-out parts are placed.
+    void WalkTo(int x, int z) {
+        StepTo(x, z);
+        Frames(1);
+    }
+    // The level's navigation surface.
+    NavMeshSurface& Surface() {
+        const Entity environment =
+            FirstEntity(world_->GetFilter<Inc<EnvironmentComponent, LinkComponent>>(), "the environment");
+        return LinkedView<EnvironmentView>(environment).Surface();
+    }
+
     // The game systems' run of one frame, the bootstrap's tick, without the rest of the frame.
     void Run() { bootstrap_->Tick(); }
     World& GetWorld() { return *world_; }
@@ -120,7 +142,67 @@ void BM_TileStep(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TileStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TileStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int kColdSteps = 30;
+
+void BM_NavRebuildStepCold(benchmark::State& state) {
+    HeadlessGame game;
+    NavMeshSurface& surface = game.Surface();
+    auto& probe = surface.GetSceneObject().AddComponent<NavMeshSurface>();
+    probe.SetEnabled(false);
+    probe.SetSettings(surface.Settings());
+    int x = 0;
+    double built = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        probe.ClearTileCache();
+        probe.BuildNavMesh();  // the block the player stands on is all the cache has seen
+        game.WalkTo(++x, 0);
+        state.ResumeTiming();
+        built += probe.BuildNavMesh().tilesBuilt;
+    }
+    state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NavRebuildStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps)->UseRealTime();
+
+void BM_TileStepCold(benchmark::State& state) {
+    HeadlessGame game;
+    int x = 0;
+    double built = 0.0;
+    for (auto _ : state) {
+        game.StepTo(++x, 0);
+        built += game.Surface().LastBuildStats().tilesBuilt;
+        game.Frames(1);
+    }
+    state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TileStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps)->UseRealTime();
+
+// One iteration is a fresh game and its first 20 steps straight ahead; the time is that of the steps.
+void BM_FirstSteps(benchmark::State& state) {
+    constexpr int kSteps = 20;
+    std::vector<double> stepMs;
+    double built = 0.0;
+    for (auto _ : state) {
+        HeadlessGame game;
+        std::chrono::duration<double> total{0.0};
+        for (int x = 1; x <= kSteps; ++x) {
+            const auto start = std::chrono::steady_clock::now();
+            game.WalkTo(x, 0);
+            const auto end = std::chrono::steady_clock::now();
+            built += game.Surface().LastBuildStats().tilesBuilt;
+            stepMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            total += end - start;
+        }
+        state.SetIterationTime(total.count());
+    }
+    std::sort(stepMs.begin(), stepMs.end());
+    state.counters["median_step_ms"] = stepMs[stepMs.size() / 2];
+    state.counters["max_step_ms"] = stepMs.back();
+    state.counters["tilesBuilt_per_step"] = built / static_cast<double>(stepMs.size());
+}
+BENCHMARK(BM_FirstSteps)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_SteadyFrame(benchmark::State& state) {
     HeadlessGame game;

@@ -10,6 +10,8 @@ namespace sixages {
 
 /// Dense id of a component type within this process. [Limit: < 65535 types]
 using ComponentTypeId = std::uint16_t;
+/// An id no component type gets (registration stops below it).
+inline constexpr ComponentTypeId kNoComponentType = 0xFFFF;
 
 namespace detail {
 /// Hands out the next free component type id; the name is kept for diagnostics.

@@ -29,6 +29,9 @@ Filter::Filter(World& world, FilterMask mask)
         }
     }
     slots_.resize(cachedTypes_.size());
+    if (mask_.include.size() == 1 && mask_.exclude.empty()) {
+        sole_ = mask_.include[0];
+    }
 }
 
 void Filter::OnPoolCreated(const PoolBase& pool) {
@@ -38,20 +41,6 @@ void Filter::OnPoolCreated(const PoolBase& pool) {
     for (std::size_t i = 0; i < mask_.exclude.size(); ++i) {
         if (mask_.exclude[i] == pool.Type()) excludePools_[i] = &pool;
     }
-}
-
-bool Filter::Matches(std::int32_t entity, std::optional<ComponentTypeId> ignored) const {
-    for (const PoolBase* pool : includePools_) {
-        if (pool == nullptr || !pool->Has(entity)) {
-            return false;
-        }
-    }
-    for (const PoolBase* pool : excludePools_) {
-        if (pool != nullptr && pool->Type() != ignored && pool->Has(entity)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 const std::vector<std::int32_t>& Filter::Slots(ComponentTypeId type) const {
@@ -68,20 +57,20 @@ void Filter::Unlock() {
     if (--lockCount_ > 0 || delayed_.empty()) {
         return;
     }
-    // Applying an op never re-enters this Filter's queue: the Filter is unlocked now.
-    for (std::size_t i = 0; i < delayed_.size(); ++i) {
-        const DelayedOp op = delayed_[i];
-        op.added ? Insert(op.entity) : Erase(op.entity);
+    // Without queued additions, each queued removal is of a different entity present at the lock, so as
+    // many removals as entities (the usual end of a trigger's iteration) empty the Filter.
+    if (delayedRemovals_ == static_cast<std::int32_t>(delayed_.size()) &&
+        delayed_.size() == dense_.size()) {
+        EraseAll();
+    } else {
+        // Applying an op never re-enters this Filter's queue: the Filter is unlocked now.
+        for (std::size_t i = 0; i < delayed_.size(); ++i) {
+            const DelayedOp op = delayed_[i];
+            op.added ? Insert(op.entity) : Erase(op.entity);
+        }
     }
     delayed_.clear();
-}
-
-void Filter::OnMatchChanged(std::int32_t entity, bool added) {
-    if (lockCount_ > 0) {
-        delayed_.push_back({added, entity});
-        return;
-    }
-    added ? Insert(entity) : Erase(entity);
+    delayedRemovals_ = 0;
 }
 
 void Filter::Insert(std::int32_t entity) {
@@ -105,6 +94,16 @@ void Filter::Erase(std::int32_t entity) {
     for (auto& slots : slots_) {
         slots[position] = slots.back();
         slots.pop_back();
+    }
+}
+
+void Filter::EraseAll() {
+    for (const std::int32_t entity : dense_) {
+        sparse_[entity] = 0;
+    }
+    dense_.clear();
+    for (auto& slots : slots_) {
+        slots.clear();
     }
 }
 

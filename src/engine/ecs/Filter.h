@@ -2,7 +2,6 @@
 /// Filters: the live, ordered set of a World's entities that have all included and none of the excluded types.
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/ecs/ComponentType.h"
@@ -78,13 +77,37 @@ private:
 
     /// Called by the World when a pool of a type in the mask comes into being.
     void OnPoolCreated(const PoolBase& pool);
-    /// Whether the entity has every included and no excluded type, the excluded type `ignored` (if given)
-    /// counting as absent.
-    bool Matches(std::int32_t entity, std::optional<ComponentTypeId> ignored = std::nullopt) const;
+    /// Whether the entity has every included and no excluded type, where `changing` (if any), the type
+    /// being added or removed, counts as present when included and as absent when excluded.
+    bool Matches(std::int32_t entity, ComponentTypeId changing = kNoComponentType) const {
+        if (changing == sole_ && changing != kNoComponentType) {
+            return true;
+        }
+        for (const PoolBase* pool : includePools_) {
+            if (pool == nullptr || (pool->Type() != changing && !pool->Has(entity))) {
+                return false;
+            }
+        }
+        for (const PoolBase* pool : excludePools_) {
+            if (pool != nullptr && pool->Type() != changing && pool->Has(entity)) {
+                return false;
+            }
+        }
+        return true;
+    }
     /// Called by the World when the entity starts (added) or stops matching.
-    void OnMatchChanged(std::int32_t entity, bool added);
+    void OnMatchChanged(std::int32_t entity, bool added) {
+        if (lockCount_ > 0) {
+            delayed_.push_back({added, entity});
+            delayedRemovals_ += added ? 0 : 1;
+            return;
+        }
+        added ? Insert(entity) : Erase(entity);
+    }
     void Insert(std::int32_t entity);
     void Erase(std::int32_t entity);
+    /// Removes every entity at once.
+    void EraseAll();
 
     World* world_;
     FilterMask mask_;
@@ -96,7 +119,9 @@ private:
     std::vector<std::size_t> cachedPools_;             // their positions in includePools_
     std::vector<std::vector<std::int32_t>> slots_;     // per cached type: pool slot by position
     std::vector<DelayedOp> delayed_;
+    std::int32_t delayedRemovals_ = 0;
     std::int32_t lockCount_ = 0;
+    ComponentTypeId sole_ = kNoComponentType;  // the one included type of a Filter without exclusions
 };
 
 class Filter::LockedRange {

@@ -1,6 +1,9 @@
 #pragma once
 /// System kinds and the fields a SystemGroup binds when it initialises: the World and cached Filters.
 
+#include <array>
+#include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "engine/ecs/Filter.h"
@@ -72,7 +75,27 @@ private:
     World* world_ = nullptr;
 };
 
+namespace detail {
+/// Position of T among the types of an Inc<...> list; the list's length when T is not there.
+template <class T, class List>
+struct IncludedIndex;
+template <class T, class... I>
+struct IncludedIndex<T, Inc<I...>> {
+    static constexpr std::size_t Find() {
+        constexpr std::array<bool, sizeof...(I)> same{std::is_same_v<T, I>...};
+        for (std::size_t k = 0; k < same.size(); ++k) {
+            if (same[k]) return k;
+        }
+        return same.size();
+    }
+    static constexpr std::size_t value = Find();
+    static constexpr std::size_t count = sizeof...(I);
+};
+}  // namespace detail
+
 /// A Filter field of a system: `EcsFilter<Inc<A, B>, Exc<C>> _filter{this};`.
+/// Binding keeps, per included type, its pool and the Filter's slot list, so Get reads component data with
+/// two indexed loads and no lookup.
 template <class IncList, class ExcList = Exc<>>
 class EcsFilter final : public EcsBindable {
 public:
@@ -80,12 +103,20 @@ public:
     void Bind(World& world) override;
     Filter& operator*() const { return *filter_; }
     Filter* operator->() const { return filter_; }
-    /// The T of the entity at position i, through the Filter's cached slot. [Limit: T included]
+    /// The T of the entity at position i, through the Filter's cached slot. [Limit: T included,
+    /// 0 <= i < GetEntitiesCount()]
     template <class T>
     T& Get(std::int32_t i) const;
 
 private:
+    static constexpr std::size_t kIncluded = detail::IncludedIndex<void, IncList>::count;
+
+    template <class... I>
+    void BindPools(World& world, Inc<I...>*);
+
     Filter* filter_ = nullptr;
+    std::array<PoolBase*, kIncluded> pools_{};                           // in Inc<...> order
+    std::array<const std::vector<std::int32_t>*, kIncluded> slots_{};  // null for tags
 };
 
 }  // namespace sixages
@@ -95,15 +126,28 @@ private:
 template <class IncList, class ExcList>
 void sixages::EcsFilter<IncList, ExcList>::Bind(World& world) {
     filter_ = &world.GetFilter<IncList, ExcList>();
+    BindPools(world, static_cast<IncList*>(nullptr));
+}
+
+template <class IncList, class ExcList>
+template <class... I>
+void sixages::EcsFilter<IncList, ExcList>::BindPools(World& world, Inc<I...>*) {
+    std::size_t k = 0;
+    ((pools_[k] = &world.template GetPool<I>(),
+      slots_[k] = Pool<I>::kIsTag ? nullptr : &filter_->Slots(ComponentTypeOf<I>()), ++k),
+     ...);
 }
 
 template <class IncList, class ExcList>
 template <class T>
 T& sixages::EcsFilter<IncList, ExcList>::Get(std::int32_t i) const {
-    Pool<T>& pool = filter_->GetWorld().template GetPool<T>();
+    constexpr std::size_t k = detail::IncludedIndex<T, IncList>::value;
+    static_assert(k < kIncluded, "EcsFilter::Get needs a type the filter includes");
+    auto& pool = static_cast<Pool<T>&>(*pools_[k]);
     if constexpr (Pool<T>::kIsTag) {
         return pool.ItemAt(0);
     } else {
-        return pool.ItemAt(filter_->Slots(ComponentTypeOf<T>())[i]);
+        return pool.ItemAt((*slots_[k])[static_cast<std::size_t>(i)]);
     }
 }
+

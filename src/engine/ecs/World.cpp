@@ -132,8 +132,9 @@ void World::NotifyFilters(std::int32_t entity, ComponentTypeId type, bool adding
     if (type >= includeFilters_.size()) {
         return;
     }
+    // The entity has `type` now (added) or still (being removed); Matches treats it as settled either way.
     for (Filter* filter : includeFilters_[type]) {
-        if (filter->Matches(entity)) {
+        if (filter->Matches(entity, type)) {
             filter->OnMatchChanged(entity, adding);
         }
     }

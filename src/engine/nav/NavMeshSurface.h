@@ -34,9 +34,17 @@ public:
     /// std::invalid_argument (NavSettings::Validate) when a setting breaks its limit.
     void SetSettings(const NavSettings& settings);
 
+    /// Threads a build may use for the tiles it has to build, the calling one among them; 0, the default,
+    /// means one per hardware thread. std::invalid_argument when negative. [Limit: >= 0]
+    void SetBuildThreads(int threads);
+
     /// Rebuilds the mesh from the geometry as it is now, synchronously: when it returns, queries and
-    /// agents see the new mesh (if the surface is enabled) and agents have been put back onto it.
+    /// agents see the new mesh (if the surface is enabled) and agents have been put back onto it. Tiles
+    /// whose content is new are built side by side on worker threads; the result does not depend on how
+    /// many.
     NavBuildStats BuildNavMesh();
+    /// What the last BuildNavMesh did; all zero before the first.
+    const NavBuildStats& LastBuildStats() const { return lastStats_; }
     /// Forgets the kept tiles, so the next build starts from scratch.
     void ClearTileCache();
     /// Whether a mesh has been built (it is live while the surface is enabled).
@@ -49,6 +57,8 @@ private:
     void OnDisable() override;
 
     NavSettings settings_;
+    int buildThreads_ = 0;
+    NavBuildStats lastStats_;
     std::unique_ptr<Built> built_;
 };
 

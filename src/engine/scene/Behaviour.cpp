@@ -3,14 +3,30 @@
 // calls only the hooks for the difference, setting its flags before each hook so that a hook which changes
 // the state again is handled by a nested Sync. A hook may destroy the behaviour at once, so nothing touches
 // `this` after a hook unless a weak reference says it still exists.
+// A behaviour joins the update lists whenever it starts running; stopping leaves its entries to be dropped at
+// the next step. The default Update and LateUpdate only note that the class has no such step, so a
+// behaviour that keeps them is called once and then dropped from that list.
 #include "engine/scene/Behaviour.h"
 
 #include <utility>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace sixages {
+
+Behaviour::~Behaviour() {
+    Scene::Forget(*this);
+}
+
+void Behaviour::Update() {
+    updates_ = false;
+}
+
+void Behaviour::LateUpdate() {
+    lateUpdates_ = false;
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (std::exchange(enabled_, enabled) != enabled) {
@@ -37,6 +53,7 @@ void Behaviour::Sync() {
         return;
     }
     if (run) {
+        Scene::Enlist(*this);
         OnEnable();
     } else {
         OnDisable();

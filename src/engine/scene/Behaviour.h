@@ -2,6 +2,8 @@
 /// Behaviour: a component with the life cycle the scenes drive: Awake, OnEnable, Start, Update, LateUpdate,
 /// OnDisable and OnDestroy.
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace sixages {
@@ -13,6 +15,8 @@ namespace sixages {
 /// Destroying it calls OnDisable (if running), then OnDestroy (if awoken).
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     /// Whether the behaviour may run; true for a new one.
     bool Enabled() const { return enabled_; }
     /// Starts or stops the behaviour (OnEnable or OnDisable) when its object is active in the hierarchy.
@@ -29,16 +33,18 @@ protected:
     virtual void OnEnable() {}
     /// Once, in the update phase, before the first Update.
     virtual void Start() {}
-    /// Every frame while it runs, in the update phase.
-    virtual void Update() {}
-    /// Every frame while it runs, in the late-update phase.
-    virtual void LateUpdate() {}
+    /// Every frame while it runs, in the update phase. A behaviour that keeps this one is not called again.
+    virtual void Update();
+    /// Every frame while it runs, in the late-update phase. A behaviour that keeps this one is not called
+    /// again.
+    virtual void LateUpdate();
     /// Each time it stops running, including when it is destroyed.
     virtual void OnDisable() {}
     /// Once, when it or its scene object is destroyed, if it was awoken.
     virtual void OnDestroy() {}
 
 private:
+    friend class BehaviourList;
     friend class Scene;
     friend class SceneObject;
 
@@ -57,6 +63,10 @@ private:
     bool started_ = false;
     bool retired_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;      // false once the default Update ran
+    bool lateUpdates_ = true;  // false once the default LateUpdate ran
+    std::int32_t updateSlot_ = -1;  // place in the scenes' update list
+    std::int32_t lateSlot_ = -1;    // place in the scenes' late-update list
 };
 
 }  // namespace sixages

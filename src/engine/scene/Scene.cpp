@@ -1,16 +1,17 @@
-// Scenes register themselves for the update phases while they exist. Each phase step first takes weak
-// references to the behaviours running at that moment and then calls them one by one, skipping any that
-// were destroyed or stopped meanwhile, so hooks may create and destroy freely; whatever starts running
-// during a step is not in its list and runs from the next frame. The update phase walks the hierarchy once
-// for both of its steps: Start and Update see the same list, so what begins running during Start also waits
-// for the next frame. Walking the tree is most of a steady frame's engine time.
+// The update phases never walk the hierarchy: behaviours are listed when they begin running (activation,
+// enabling, creation under an active object) and leave the lists lazily. Each phase first drops the entries
+// of behaviours that stopped running or have no such step, then calls the entries present at that moment
+// one by one, skipping any that were destroyed (their entries read null) or stopped meanwhile, so hooks may
+// create and destroy freely; whatever begins running during a phase is appended beyond the part being
+// called and runs from the next frame. Start and Update see the same part of the list, so what begins
+// running during Start also waits for the next frame. A frame's cost follows the behaviours that update.
 #include "engine/scene/Scene.h"
 
-#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/BehaviourList.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +21,25 @@ namespace {
 std::vector<Scene*>& Registry() {
     static std::vector<Scene*> scenes;
     return scenes;
+}
+
+struct UpdateLists {
+    BehaviourList update = BehaviourList::ForUpdate();
+    BehaviourList late = BehaviourList::ForLateUpdate();
+};
+
+// Never freed, so behaviours of scenes that outlive it at exit can still leave it.
+UpdateLists& Lists() {
+    static auto* const lists = new UpdateLists();
+    return *lists;
+}
+
+void CallListed(const BehaviourList& list, std::size_t count, void (Behaviour::*step)()) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Behaviour* behaviour = list.At(i)) {
+            (behaviour->*step)();
+        }
+    }
 }
 
 }  // namespace
@@ -71,31 +91,39 @@ Scene& Scene::Persistent() {
 }
 
 void Scene::RunUpdate() {
-    RunSteps({&Behaviour::StepStart, &Behaviour::StepUpdate});
+    BehaviourList& list = Lists().update;
+    list.Prune(&WantsUpdate);
+    const std::size_t count = list.Size();
+    CallListed(list, count, &Behaviour::StepStart);
+    CallListed(list, count, &Behaviour::StepUpdate);
 }
 
 void Scene::RunLateUpdate() {
-    RunSteps({&Behaviour::StepLateUpdate});
+    BehaviourList& list = Lists().late;
+    list.Prune(&WantsLateUpdate);
+    CallListed(list, list.Size(), &Behaviour::StepLateUpdate);
 }
 
-void Scene::RunSteps(std::initializer_list<void (Behaviour::*)()> steps) {
-    // The list of the last walk is about as long as this one's; reserving it spares the regrowth.
-    static std::size_t lastCount = 0;
-    std::vector<Ref<Behaviour>> running;
-    running.reserve(lastCount);
-    for (const Scene* scene : Registry()) {
-        for (const auto& root : scene->roots_) {
-            root->CollectBehaviours(running, true);
-        }
+void Scene::Enlist(Behaviour& behaviour) {
+    if (!behaviour.started_ || behaviour.updates_) {
+        Lists().update.Add(behaviour);
     }
-    lastCount = running.size();
-    for (const auto step : steps) {
-        for (const auto& ref : running) {
-            if (Behaviour* behaviour = ref.Get()) {
-                (behaviour->*step)();
-            }
-        }
+    if (behaviour.lateUpdates_) {
+        Lists().late.Add(behaviour);
     }
+}
+
+void Scene::Forget(Behaviour& behaviour) {
+    Lists().update.Forget(behaviour);
+    Lists().late.Forget(behaviour);
+}
+
+bool Scene::WantsUpdate(const Behaviour& behaviour) {
+    return behaviour.running_ && (!behaviour.started_ || behaviour.updates_);
+}
+
+bool Scene::WantsLateUpdate(const Behaviour& behaviour) {
+    return behaviour.running_ && behaviour.lateUpdates_;
 }
 
 }  // namespace sixages

@@ -1,7 +1,6 @@
 #pragma once
 /// Scene: a named set of root scene objects that it owns, and the update phases over every loaded scene.
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,16 +36,24 @@ public:
     /// never destroyed, so whoever quits calls its DestroyAll.
     static Scene& Persistent();
     /// The update phase: Start for every running behaviour not started yet, then Update for every started
-    /// one, over all loaded scenes. Behaviours that begin running meanwhile wait for the next frame.
+    /// one, over all loaded scenes, each in the order the behaviours began running (one stopped and started
+    /// again between two phases keeps its place). Behaviours that begin running meanwhile wait for the next
+    /// frame.
     static void RunUpdate();
-    /// The late-update phase: LateUpdate for every running, started behaviour of all loaded scenes.
+    /// The late-update phase: LateUpdate for every running, started behaviour of all loaded scenes, in the
+    /// same order.
     static void RunLateUpdate();
 
 private:
+    friend class Behaviour;
     friend class SceneObject;
 
-    // Calls each step, in order, on the behaviours running when the phase began.
-    static void RunSteps(std::initializer_list<void (Behaviour::*)()> steps);
+    // Lists a behaviour that begins running for the update steps it may have.
+    static void Enlist(Behaviour& behaviour);
+    // Takes a behaviour that is being freed off the lists.
+    static void Forget(Behaviour& behaviour);
+    static bool WantsUpdate(const Behaviour& behaviour);
+    static bool WantsLateUpdate(const Behaviour& behaviour);
 
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> roots_;

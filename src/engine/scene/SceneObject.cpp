@@ -201,24 +201,20 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
     }
 }
 
-void SceneObject::CollectBehaviours(std::vector<Ref<Behaviour>>& out, bool runningOnly) {
-    if (runningOnly && !activeSelf_) {
-        return;
-    }
+void SceneObject::CollectBehaviours(std::vector<Ref<Behaviour>>& out) {
     for (const auto& component : components_) {
-        Behaviour* behaviour = component->AsBehaviour();
-        if (behaviour != nullptr && (!runningOnly || behaviour->running_)) {
+        if (Behaviour* behaviour = component->AsBehaviour()) {
             out.emplace_back(behaviour);
         }
     }
     for (const auto& child : children_) {
-        child->CollectBehaviours(out, runningOnly);
+        child->CollectBehaviours(out);
     }
 }
 
 void SceneObject::SyncSubtree() {
     std::vector<Ref<Behaviour>> behaviours;
-    CollectBehaviours(behaviours, false);
+    CollectBehaviours(behaviours);
     for (const auto& ref : behaviours) {
         if (Behaviour* behaviour = ref.Get()) {
             behaviour->Sync();
@@ -238,7 +234,7 @@ void SceneObject::DestroyNow() {
     }
     const std::vector<Ref<SceneObject>> objects(subtree.begin(), subtree.end());
     std::vector<Ref<Behaviour>> behaviours;
-    CollectBehaviours(behaviours, false);
+    CollectBehaviours(behaviours);
 
     for (const auto& ref : behaviours) {
         if (Behaviour* behaviour = ref.Get()) {

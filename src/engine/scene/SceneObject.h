@@ -143,7 +143,7 @@ private:
     void SetSceneOfSubtree(Scene& scene);
 
     void CollectSubtree(std::vector<SceneObject*>& out);
-    void CollectBehaviours(std::vector<Ref<Behaviour>>& out, bool runningOnly);
+    void CollectBehaviours(std::vector<Ref<Behaviour>>& out);
     void SyncSubtree();
     void DestroyNow() override;
     void ExpireAll();

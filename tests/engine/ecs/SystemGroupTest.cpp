@@ -12,6 +12,9 @@ struct Counter {
     int value = 0;
 };
 struct Flash {};
+struct Label {
+    std::string text;
+};
 
 std::vector<std::string> calls;
 
@@ -51,20 +54,27 @@ private:
     bool grown_ = false;
 };
 
-// Reads components through its Filter's cached slots.
+// Reads components through its Filter's cached slots, and the same through each position's entity.
 class SummingSystem final : public EcsSystem, public IEcsRunSystem {
 public:
     void Run() override {
         sum = 0;
+        read.clear();
+        expected.clear();
         for (std::int32_t i = 0; i < counters_->GetEntitiesCount(); ++i) {
             counters_.Get<Flash>(i);
             sum += counters_.Get<Counter>(i).value;
+            read.push_back(counters_.Get<Label>(i).text + std::to_string(counters_.Get<Counter>(i).value));
+            const Entity e = counters_->GetEntity(i);
+            expected.push_back(e.Get<Label>().text + std::to_string(e.Get<Counter>().value));
         }
     }
     int sum = 0;
+    std::vector<std::string> read;
+    std::vector<std::string> expected;
 
 private:
-    EcsFilter<Inc<Counter, Flash>> counters_{this};
+    EcsFilter<Inc<Label, Counter, Flash>> counters_{this};
 };
 
 class SystemGroupTest : public ::testing::Test {
@@ -99,17 +109,31 @@ TEST_F(SystemGroupTest, TakesTheNumberOfRunEntriesWhenTheRunStarts) {
     EXPECT_FALSE(e.Has<Flash>());
 }
 
+// The field is bound before any pool exists; entities then come, leave (moving the last one into the
+// gap) and reuse freed slots, and every position still reads its own entity's components.
 TEST_F(SystemGroupTest, FilterFieldReadsComponentsOfEachPosition) {
     auto summing = std::make_shared<SummingSystem>();
     group.Add(summing);
     group.Init();
-    for (int v : {3, 4, 5}) {
-        Entity e = world.NewEntity();
+    std::vector<Entity> entities;
+    for (int v : {3, 4, 5, 6}) {
+        Entity e = entities.emplace_back(world.NewEntity());
         e.Get<Counter>().value = v;
+        e.Get<Label>().text = "e" + std::to_string(v) + "=";
         if (v != 4) e.Get<Flash>();
     }
     group.Run();
-    EXPECT_EQ(summing->sum, 8);
+    EXPECT_EQ(summing->sum, 14);
+
+    entities[0].Del<Label>();
+    Entity late = world.NewEntity();
+    late.Get<Label>().text = "late=";
+    late.Get<Counter>().value = 7;
+    late.Get<Flash>();
+    group.Run();
+    EXPECT_EQ(summing->sum, 18);
+    EXPECT_EQ(summing->read, summing->expected);
+    EXPECT_EQ(summing->read, (std::vector<std::string>{"e6=6", "e5=5", "late=7"}));
 }
 
 TEST_F(SystemGroupTest, OneFrameRemovalFreesEntitiesLeftEmpty) {

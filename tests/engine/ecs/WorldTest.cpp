@@ -174,6 +174,42 @@ TEST(World, LockedFilterQueuesChangesAndAppliesThemInOrderAtUnlock) {
     EXPECT_EQ(Indices(filter), (std::vector<std::int32_t>{b.Index(), c.Index(), a.Index()}));
 }
 
+// The one-frame trigger pattern: every entity leaves during the iteration. With an entry among the
+// leaves (or one entity staying) the Filter must still end up holding exactly the ones that match.
+TEST(World, LockedFilterEmptiedDuringAnIterationHoldsExactlyWhatStillMatches) {
+    struct Case {
+        const char* name;
+        bool lateEntry;   // an entity outside the Filter enters during the iteration
+        bool keepLast;    // the last entity keeps its component
+        std::vector<std::int32_t> expected;
+    };
+    for (const Case& c : {Case{"all leave", false, false, {}},
+                          Case{"all leave, one enters", true, false, {3}},
+                          Case{"all but the last leave", false, true, {2}}}) {
+        World world;
+        Filter& filter = world.GetFilter<Inc<Health, Position>>();
+        std::vector<Entity> e;
+        for (int i = 0; i < 4; ++i) {
+            e.push_back(world.NewEntity());
+            e[i].Get<Health>().value = i;
+            if (i < 3) e[i].Get<Position>();
+        }
+        for (Entity entity : filter.Each()) {
+            if (!(c.keepLast && entity == e[2])) entity.Del<Position>();
+            if (c.lateEntry && entity == e[1]) e[3].Get<Position>();
+        }
+        EXPECT_EQ(Indices(filter), c.expected) << c.name;
+        // Entries after the change land at the end, with their own slots.
+        e[0].Get<Position>();
+        EXPECT_EQ(filter.GetEntity(filter.GetEntitiesCount() - 1), e[0]) << c.name;
+        const auto& slots = filter.Slots(ComponentTypeOf<Health>());
+        for (std::int32_t i = 0; i < filter.GetEntitiesCount(); ++i) {
+            EXPECT_EQ(&world.GetPool<Health>().ItemAt(slots[i]), &filter.GetEntity(i).Get<Health>())
+                << c.name;
+        }
+    }
+}
+
 TEST(World, FilterCachesSlotsOfIncludedDataComponentsThroughChurn) {
     World world;
     Filter& filter = world.GetFilter<Inc<Health, Tag>>();

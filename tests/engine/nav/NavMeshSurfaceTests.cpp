@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "NavTestScene.h"
@@ -349,6 +350,50 @@ TEST_F(StreamedBlock, CachedRebuildAnswersAsABuildFromScratch) {
         }
     }
     EXPECT_GT(found, static_cast<int>(cached.size()) / 2);
+}
+
+// Tiles built side by side on worker threads, some of them next to tiles taken from the cache, make exactly
+// the mesh that one thread makes from scratch.
+TEST_F(StreamedBlock, ParallelRebuildMakesTheMeshOfASingleThreadBuildFromScratch) {
+    world_.surface.SetBuildThreads(8);
+    LayBlock(0);
+    world_.surface.BuildNavMesh();
+    NavTestScene::AddBox(*tiles_[4], 2.0f, -2.0f, {1.0f, 1.0f, 1.0f});
+    LayBlock(1);
+    ASSERT_EQ(world_.surface.BuildNavMesh().tilesBuilt, 9);
+    const NavMeshTriangulation parallel = NavMesh::CalculateTriangulation();
+
+    world_.surface.SetBuildThreads(1);
+    world_.surface.ClearTileCache();
+    world_.surface.BuildNavMesh();
+    const NavMeshTriangulation single = NavMesh::CalculateTriangulation();
+
+    ASSERT_FALSE(single.indices.empty());
+    EXPECT_EQ(parallel.indices, single.indices);
+    ASSERT_EQ(parallel.vertices.size(), single.vertices.size());
+    for (std::size_t i = 0; i < single.vertices.size(); ++i) {
+        EXPECT_EQ(parallel.vertices[i].x, single.vertices[i].x) << "vertex " << i;
+        EXPECT_EQ(parallel.vertices[i].y, single.vertices[i].y) << "vertex " << i;
+        EXPECT_EQ(parallel.vertices[i].z, single.vertices[i].z) << "vertex " << i;
+    }
+    EXPECT_THROW(world_.surface.SetBuildThreads(-1), std::invalid_argument);
+}
+
+// Tiles of equal content in one build are built once, whatever the threads: along a row of bare ground the
+// three inner tiles read the same content.
+TEST_F(NavMeshSurface, EqualContentInOneBuildIsBuiltOnce) {
+    world_.surface.SetBuildThreads(4);
+    for (int x = -2; x <= 2; ++x) {
+        world_.AddTile(x, 0);
+    }
+    const NavBuildStats stats = world_.surface.BuildNavMesh();
+    EXPECT_EQ(stats.tiles, 5);
+    EXPECT_EQ(stats.tilesBuilt, 3);
+    EXPECT_EQ(stats.tilesReused, 2);
+    EXPECT_EQ(world_.surface.LastBuildStats().tilesBuilt, 3);
+    for (const float x : {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f}) {
+        EXPECT_TRUE(NavMesh::SamplePosition({x, 0.5f, 0.0f}, 1.0f, NavMesh::AllAreas)) << "x = " << x;
+    }
 }
 
 }  // namespace

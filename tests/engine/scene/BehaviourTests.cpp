@@ -100,6 +100,78 @@ TEST_F(Behaviour, ABehaviourAddedDuringUpdateRunsFromTheNextFrame) {
     EXPECT_THAT(Take(), ElementsAre("b.Start", "a.Update", "b.Update"));
 }
 
+// One frame in which the first behaviour stops the second, destroys the third and activates a fourth: the
+// stopped and destroyed ones are not called again, the activated one waits for the next frame, and from then
+// on the order is the order in which behaviours last began running.
+TEST_F(Behaviour, UpdateOrderFollowsActivationAcrossDeactivationAndDestructionWithinAFrame) {
+    sixages::SceneObject& first = scene_.CreateObject("first");
+    sixages::SceneObject& second = scene_.CreateObject("second");
+    sixages::SceneObject& third = scene_.CreateObject("third");
+    sixages::SceneObject& late = scene_.CreateObject("late");
+    late.SetActive(false);
+    Recorder& a = Add(first, "a");
+    Add(second, "b");
+    Add(third, "c");
+    Add(late, "d");
+    Scene::RunUpdate();
+    Scene::RunLateUpdate();
+    Take();
+
+    a.onUpdate = [&] {
+        a.onUpdate = nullptr;
+        second.SetActive(false);
+        DestroyImmediate(third);
+        late.SetActive(true);
+    };
+    Scene::RunUpdate();
+    Scene::RunLateUpdate();
+    EXPECT_THAT(Take(), ElementsAre("a.Update", "b.OnDisable", "c.OnDisable", "c.OnDestroy", "d.Awake",
+                                    "d.OnEnable", "a.LateUpdate"));
+
+    Scene::RunUpdate();
+    EXPECT_THAT(Take(), ElementsAre("d.Start", "a.Update", "d.Update"));
+
+    second.SetActive(true);
+    Scene::RunUpdate();
+    Scene::RunLateUpdate();
+    EXPECT_THAT(Take(), ElementsAre("b.OnEnable", "a.Update", "d.Update", "b.Update", "a.LateUpdate",
+                                    "d.LateUpdate", "b.LateUpdate"));
+
+    // Stopped and started again between two frames, a behaviour keeps its place.
+    first.SetActive(false);
+    first.SetActive(true);
+    Take();
+    Scene::RunUpdate();
+    EXPECT_THAT(Take(), ElementsAre("a.Update", "d.Update", "b.Update"));
+}
+
+// Activated by an earlier behaviour's Update, a subtree's behaviours wake at once and start in the next
+// frame; one that stops and starts again during the same update phase is still called in it.
+TEST_F(Behaviour, ABehaviourActivatedDuringAnUpdateStartsInTheNextFrame) {
+    sixages::SceneObject& trigger = scene_.CreateObject("trigger");
+    sixages::SceneObject& blinker = scene_.CreateObject("blinker");
+    sixages::SceneObject& box = scene_.CreateObject("box");
+    box.SetActive(false);
+    Recorder& a = Add(trigger, "a");
+    Add(blinker, "b");
+    Add(box.CreateChild("inner"), "inner");
+    Scene::RunUpdate();
+    Take();
+
+    a.onUpdate = [&] {
+        a.onUpdate = nullptr;
+        box.SetActive(true);
+        blinker.SetActive(false);
+        blinker.SetActive(true);
+    };
+    Scene::RunUpdate();
+    Scene::RunLateUpdate();
+    EXPECT_THAT(Take(), ElementsAre("a.Update", "inner.Awake", "inner.OnEnable", "b.OnDisable", "b.OnEnable",
+                                    "b.Update", "a.LateUpdate", "b.LateUpdate"));
+    Scene::RunUpdate();
+    EXPECT_THAT(Take(), ElementsAre("inner.Start", "a.Update", "b.Update", "inner.Update"));
+}
+
 TEST_F(Behaviour, DeactivatingAnObjectStopsTheRunningBehavioursOfItsSubtree) {
     sixages::SceneObject& top = scene_.CreateObject("top");
     sixages::SceneObject& child = top.CreateChild("child");

@@ -283,6 +283,16 @@ TEST_F(PlayLevel, AnEnemyHandedOutAgainStartsFreshAndItsRepeatedSubscriptionsAre
     EXPECT_EQ(killSignals, std::vector<int>{1});
 }
 
+// An evolution destroys the player's entity at once and its view only at the end of the frame: a blow or a
+// state exit of the view's animator in that frame finds no entity and changes nothing.
+TEST_F(PlayLevel, ThePlayersViewLetsItsAnimationGoOnceItsEntityIsGone) {
+    Start();
+    PlayerView& view = PlayerViewOf();
+    Player().Destroy();
+    EXPECT_NO_THROW(view.HitEnemy());
+    EXPECT_NO_THROW(view.DeleteTarget());
+}
+
 TEST_F(PlayLevel, TwoEnemiesEnteringTheAttackRangeBeforeOneRunQueueOnlyTheLast) {
     Start();
     std::vector<Entity> enemies = EnemiesInPlay();

@@ -30,13 +30,18 @@ void PlayerView::GrabAnimation() {
     animator->SetLayerWeight(kGrabLayer, 1.0f);
 }
 
+// Animation events and state exits can still come in the frame the player's entity goes (an evolution
+// destroys it at once, the view only at the end of the frame); there is nothing left to tell then.
 void PlayerView::HitEnemy() {
-    GetEntity().Get<PlayerHitEnemyComponent>();
+    const Entity entity = GetEntity();
+    if (entity.IsAlive()) {
+        entity.Get<PlayerHitEnemyComponent>();
+    }
 }
 
 void PlayerView::DeleteTarget() {
     const Entity entity = GetEntity();
-    if (!entity.IsNull() && !entity.Has<PlayerLookNewTargetComponent>()) {
+    if (entity.IsAlive() && !entity.Has<PlayerLookNewTargetComponent>()) {
         entity.Get<PlayerLookNewTargetComponent>();
     }
 }

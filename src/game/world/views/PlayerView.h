@@ -43,10 +43,11 @@ public:
     void BlockAnimation();
     /// Sets the weight of animator layer 2 (the grab layer) to 1.
     void GrabAnimation();
-    /// Get-or-adds PlayerHitEnemyComponent on the linked entity: the attack has reached its blow.
+    /// Get-or-adds PlayerHitEnemyComponent on the linked entity: the attack has reached its blow; nothing
+    /// once that entity is gone.
     void HitEnemy();
     /// Asks for a new target: adds PlayerLookNewTargetComponent to the linked entity unless it has it;
-    /// nothing when the view is not linked.
+    /// nothing when the view is not linked or its entity is gone.
     void DeleteTarget();
 
     /// Registers the type for templates as "PlayerView".

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/nav/internal/ParallelJobs.h"
+
+namespace sixages::nav {
+namespace {
+
+TEST(ParallelJobs, RunsEveryJobOnceWhateverTheThreads) {
+    for (const std::size_t threads : {1u, 3u, 16u}) {
+        std::vector<std::atomic<int>> runs(40);
+        RunParallel(runs.size(), threads, [&](std::size_t i) { ++runs[i]; });
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].load(), 1) << "job " << i << " on " << threads << " threads";
+        }
+    }
+    RunParallel(0, 4, [](std::size_t) { FAIL() << "no job to run"; });
+}
+
+TEST(ParallelJobs, RethrowsTheLowestFailingJobAfterAllHaveRun) {
+    std::atomic<int> finished{0};
+    try {
+        RunParallel(12, 4, [&](std::size_t i) {
+            ++finished;
+            if (i == 9 || i == 5) throw std::runtime_error("job " + std::to_string(i));
+        });
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "job 5");
+    }
+    EXPECT_EQ(finished.load(), 12);
+}
+
+}  // namespace
+}  // namespace sixages::nav
