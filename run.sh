@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Six Ages and starts it; arguments go to the game (try --help). Without arguments it opens the game:
-# drag with the mouse or a finger to walk. When no window can be opened it replays a recorded walk on SDL's
+# Builds Six Ages and starts it; arguments go to the game (try --help). Without arguments it opens the splash
+# and the main menu. When no window can be opened it replays a recorded walk on SDL's
 # offscreen driver instead and saves screenshots of it.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -31,6 +31,6 @@ done
 # A data directory of its own, so no saved game of yours changes the walk.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --replay assets/recordings/CircleWalk.jsonl \
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Game --replay assets/recordings/CircleWalk.jsonl \
   --data-dir "$data" "${args[@]}"
 echo "Screenshots of the walk: $shots/walk-300.png, $shots/walk-700.png, $shots/walk-1100.png"

@@ -37,6 +37,7 @@
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/shell/AutoPlayReport.h"
 #include "game/shell/AutoPlayer.h"
+#include "game/shell/ApplicationProgram.h"
 #include "game/shell/GameProgram.h"
 
 namespace {
@@ -72,18 +73,22 @@ RenderSystem& KeptRenderSystem(bool headless) {
 struct Shown {
     std::unique_ptr<Scene> demo;
     std::unique_ptr<game::GameProgram> game;
+    std::unique_ptr<game::ApplicationProgram> application;
 };
 
-// The demo is built here; "Game" is the game with its project context and HUD; any other name loads from
-// assets/scenes.
+// Without a scene (or with the first one, "SplashScene") the game starts as a player starts it: splash,
+// then menu. The demo is built here; "Game" goes straight into the game scene with its project context and
+// HUD; any other name loads from assets/scenes.
 Shown ShowScene(const std::string& name) {
     Shown shown;
-    if (name == "Demo") {
+    if (name.empty() || name == "SplashScene") {
+        shown.application = std::make_unique<game::ApplicationProgram>(SIXAGES_ASSETS_DIR);
+    } else if (name == "Demo") {
         shown.demo = std::make_unique<Scene>(name);
         BuildInteractiveDemo(*shown.demo);
     } else if (name == "Game") {
         shown.game = std::make_unique<game::GameProgram>(SIXAGES_ASSETS_DIR);
-    } else if (!name.empty()) {
+    } else {
         SceneManager::Main().LoadSceneAsync(name, LoadSceneMode::Single);
     }
     return shown;
@@ -164,7 +169,9 @@ std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSyste
     if (!options.autoplay) {
         return live;
     }
-    return std::make_unique<game::AutoPlayer>(std::move(live), *shown.game, report);
+    const game::IPlayedProgram& program =
+        shown.game ? static_cast<const game::IPlayedProgram&>(*shown.game) : *shown.application;
+    return std::make_unique<game::AutoPlayer>(std::move(live), program, report);
 }
 
 // The window comes before the sound, so that a missing display is the first thing the run reports.
@@ -199,6 +206,7 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
         report.Write(options.reportPath, Application::PeakResidentMemoryKiB());
     }
     shown.game.reset();  // its scenes and contexts go while the sound still runs
+    shown.application.reset();
     SceneManager::Main().UnloadAll();
     Audio::Shutdown();
     return result;
@@ -234,8 +242,11 @@ int main(int argc, char** argv) {
         std::printf("%s", UsageText().c_str());
         return 0;
     }
-    if (options.autoplay && options.scene != "Game") {
-        std::fprintf(stderr, "sixages: --autoplay plays the game scene; drop --scene %s\n", options.scene.c_str());
+    // An autoplay run starts at the splash and presses New game through the menu, unless it is sent straight
+    // into the game scene.
+    if (options.autoplay && !options.scene.empty() && options.scene != "Game" && options.scene != "SplashScene") {
+        std::fprintf(stderr, "sixages: --autoplay plays from the splash or the game scene; drop --scene %s\n",
+                     options.scene.c_str());
         return kExitUsage;
     }
     if (options.version) {

@@ -10,8 +10,8 @@
 
 namespace sixages {
 
-/// The scene a run shows when --scene names none: the game, until a splash scene opens the start-up.
-inline constexpr const char* kDefaultScene = "Game";
+/// The scene a run starts in when --scene names none: the splash, which leads to the menu.
+inline constexpr const char* kDefaultScene = "SplashScene";
 
 /// A PNG of one frame that the run is to save.
 struct ScreenshotRequest {
@@ -43,8 +43,8 @@ struct AppOptions {
     std::string replayPath;
     /// Frames to save as PNGs, in the order given.
     std::vector<ScreenshotRequest> screenshots;
-    /// Scene to show: "Demo" for the renderer's demo, "Game" for the game, else a scene of assets/scenes;
-    /// none when empty.
+    /// Scene to start in: "SplashScene" for the program's splash and menu, "Demo" for the renderer's demo,
+    /// "Game" straight into play, else a scene of assets/scenes; the splash and menu too when empty.
     std::string scene = kDefaultScene;
     /// The game plays itself through the same input a person gives it.
     bool autoplay = false;

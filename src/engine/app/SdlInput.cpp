@@ -2,18 +2,21 @@
 // (SDL divides by the size less one); both become drawable pixels counted from the bottom-left pixel, as
 // the renderer and the UI count them. SDL also repeats every touch as a mouse event; those copies are
 // dropped so that each finger is one pointer. Gamepads are opened as SDL announces them, which it does at
-// start for the ones already plugged in.
+// start for the ones already plugged in. A stick gives one Move as it leaves the middle along an axis and
+// another only after it has come back near the middle, so holding it over does not repeat.
 #include "engine/app/SdlInput.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/PointerTracker.h"
@@ -41,7 +44,9 @@ constexpr std::array kKeys{
     Binding{SDLK_s, InputEventKind::Move, MoveDirection::Down},
     Binding{SDLK_RETURN, InputEventKind::Submit},
     Binding{SDLK_KP_ENTER, InputEventKind::Submit},
+    Binding{SDLK_SPACE, InputEventKind::Submit},
     Binding{SDLK_ESCAPE, InputEventKind::Cancel},
+    Binding{SDLK_AC_BACK, InputEventKind::Cancel},
     Binding{SDLK_F3, InputEventKind::DebugToggle},
 };
 
@@ -52,6 +57,7 @@ constexpr std::array kGamepadButtons{
     Binding{SDL_CONTROLLER_BUTTON_DPAD_DOWN, InputEventKind::Move, MoveDirection::Down},
     Binding{SDL_CONTROLLER_BUTTON_A, InputEventKind::Submit},
     Binding{SDL_CONTROLLER_BUTTON_B, InputEventKind::Cancel},
+    Binding{SDL_CONTROLLER_BUTTON_START, InputEventKind::Cancel},
 };
 
 template <std::size_t N>
@@ -65,6 +71,17 @@ std::optional<InputEvent> Navigation(const std::array<Binding, N>& table, std::i
     event.kind = found->kind;
     event.direction = found->direction;
     return event;
+}
+
+// Fraction of a stick's travel that counts as pushed, and the fraction it must come back under to re-arm.
+constexpr float kStickPushed = 0.5f;
+constexpr float kStickReleased = 0.25f;
+
+MoveDirection StickDirection(std::uint8_t axis, float value) {
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        return value < 0.0f ? MoveDirection::Left : MoveDirection::Right;
+    }
+    return value < 0.0f ? MoveDirection::Up : MoveDirection::Down;  // SDL's stick y grows downwards
 }
 
 // SDL numbers buttons left 1, middle 2, right 3; ours are primary 0, secondary 1, middle 2.
@@ -104,12 +121,15 @@ struct SdlInput::Impl {
     std::optional<InputEvent> Translate(const SDL_Event& e);
     std::optional<InputEvent> Mouse(const SDL_Event& e, int x, int y, std::int32_t button);
     std::optional<InputEvent> Finger(const SDL_Event& e);
+    std::optional<InputEvent> Stick(const SDL_ControllerAxisEvent& e);
     void OpenController(int deviceIndex);
 
     const IRenderDevice& device;
     PointerTracker pointers;
     std::uint32_t subsystems = SDL_INIT_EVENTS;
     std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, ControllerCloser>> controllers;
+    // Per controller and left-stick axis: whether the stick is pushed out along it.
+    std::map<std::pair<SDL_JoystickID, std::uint8_t>, bool> sticksPushed;
 };
 
 SdlInput::Impl::Impl(const IRenderDevice& renderDevice) : device(renderDevice) {
@@ -148,6 +168,8 @@ std::optional<InputEvent> SdlInput::Impl::Translate(const SDL_Event& e) {
             return Navigation(kKeys, e.key.keysym.sym, e.key.repeat != 0);
         case SDL_CONTROLLERBUTTONDOWN:
             return Navigation(kGamepadButtons, e.cbutton.button, false);
+        case SDL_CONTROLLERAXISMOTION:
+            return Stick(e.caxis);
         case SDL_CONTROLLERDEVICEADDED:
             OpenController(e.cdevice.which);
             return std::nullopt;
@@ -172,6 +194,26 @@ std::optional<InputEvent> SdlInput::Impl::Finger(const SDL_Event& e) {
     const auto lastRow = static_cast<float>(std::max(size.height - 1, 0));
     const Vector2 pixel{e.tfinger.x * lastColumn, (1.0f - e.tfinger.y) * lastRow};
     return pointers.Finger(PointerKind(e.type), e.tfinger.fingerId, pixel);
+}
+
+std::optional<InputEvent> SdlInput::Impl::Stick(const SDL_ControllerAxisEvent& e) {
+    if (e.axis != SDL_CONTROLLER_AXIS_LEFTX && e.axis != SDL_CONTROLLER_AXIS_LEFTY) {
+        return std::nullopt;
+    }
+    const float value = static_cast<float>(e.value) / 32767.0f;
+    bool& pushed = sticksPushed[{e.which, e.axis}];
+    if (pushed) {
+        pushed = std::abs(value) >= kStickReleased;
+        return std::nullopt;
+    }
+    if (std::abs(value) < kStickPushed) {
+        return std::nullopt;
+    }
+    pushed = true;
+    InputEvent event;
+    event.kind = InputEventKind::Move;
+    event.direction = StickDirection(e.axis, value);
+    return event;
 }
 
 void SdlInput::Impl::OpenController(int deviceIndex) {

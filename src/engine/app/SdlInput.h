@@ -10,8 +10,10 @@ namespace sixages {
 class IRenderDevice;
 
 /// Mouse buttons and fingers become pointer events in the device's drawable pixels, origin at the
-/// bottom-left pixel; arrows and WASD, and a gamepad's d-pad, become Move; Enter and the A button Submit;
-/// Escape and the B button Cancel. Held keys repeat Move only. SDL's quit request (the window closing) calls
+/// bottom-left pixel; arrows and WASD, and a gamepad's d-pad and left stick, become Move; Enter, Space and
+/// the A button Submit; Escape, Android's Back key and the B and Start buttons Cancel (during play the game
+/// takes Cancel as the request for its in-game menu). Held keys repeat Move only; a
+/// stick pushed past half its travel moves once until it comes back under a quarter. SDL's quit request (the window closing) calls
 /// Application::Quit. Main thread only, after the window exists when there is one.
 class SdlInput final : public IInputSource {
 public:

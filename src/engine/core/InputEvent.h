@@ -13,9 +13,9 @@ enum class InputEventKind : std::uint8_t {
     PointerDown,  ///< a mouse button or finger went down at `position`
     PointerMove,  ///< a pointer moved (pressed or not) to `position`
     PointerUp,    ///< the mouse button or finger was released at `position`
-    Move,         ///< a navigation step (arrows, WASD, d-pad) in `direction`
-    Submit,       ///< Enter, or a gamepad's A button
-    Cancel,       ///< Escape, or a gamepad's B button
+    Move,         ///< a navigation step (arrows, WASD, d-pad, left stick) in `direction`
+    Submit,       ///< Enter, Space, or a gamepad's A button
+    Cancel,       ///< Escape, Android's Back key, or a gamepad's B or Start button
     DebugToggle,  ///< F3: show or hide the debug view
 };
 

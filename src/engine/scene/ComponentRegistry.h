@@ -95,6 +95,9 @@ public:
         return *this;
     }
 
+    /// The type being declared, for helpers that add fields common to a family of types.
+    ComponentType& Type() const { return type_; }
+
 private:
     ComponentType& type_;
 };

@@ -74,8 +74,17 @@ void SceneContext::Run() {
     }
 }
 
+void SceneContext::Start() {
+    if (runOnStart_ && !context_) {
+        Run();
+    }
+}
+
 void SceneContext::RegisterType() {
-    ComponentRegistry::Main().Register<SceneContext>("SceneContext").Field("installers", &SceneContext::SetInstallers);
+    ComponentRegistry::Main()
+        .Register<SceneContext>("SceneContext")
+        .Field("installers", &SceneContext::SetInstallers)
+        .Field("runOnStart", &SceneContext::SetRunOnStart);
 }
 
 std::vector<SceneContext*> SceneContext::FindAll() {

@@ -41,6 +41,9 @@ public:
 
     /// The installers Run will use, in order.
     void SetInstallers(std::vector<std::string> names) { installers_ = std::move(names); }
+    /// Whether the context runs by itself when its object starts (the first scene's), rather than when
+    /// someone calls Run.
+    void SetRunOnStart(bool runOnStart) { runOnStart_ = runOnStart; }
 
     /// Installs, creates eager bindings and initialises (once), then injects every injectable component of
     /// this scene from the new container.
@@ -48,7 +51,8 @@ public:
     /// The running context. [Limit: after Run, until the object is destroyed]
     Context& GetContext() const { return *context_; }
 
-    /// Registers the type for templates and scene files: {"type": "SceneContext", "installers": [names]}.
+    /// Registers the type for templates and scene files:
+    /// {"type": "SceneContext", "installers": [names], "runOnStart": bool (default false)}.
     static void RegisterType();
     /// Every scene context on objects of the loaded scenes, in scene and hierarchy order.
     static std::vector<SceneContext*> FindAll();
@@ -56,10 +60,12 @@ public:
     static void TickAll();
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:
     std::vector<std::string> installers_;
+    bool runOnStart_ = false;
     std::unique_ptr<Context> context_;
 };
 

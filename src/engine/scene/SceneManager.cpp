@@ -150,6 +150,7 @@ void SceneManager::Update() {
 void SceneManager::Finish(Job& job) {
     job.finished = true;
     job.roots.clear();
+    job.operation->progress_ = 1.0f;  // also for a scene without objects
     if (job.kind == Job::Kind::Load) {
         if (job.mode == LoadSceneMode::Single) {
             for (Scene* other : LoadedScenes()) {

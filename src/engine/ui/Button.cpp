@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/Time.h"
 #include "engine/ui/EventData.h"
 
 namespace sixages {
@@ -13,19 +12,7 @@ void Button::OnPointerClick(PointerEventData& eventData) {
 
 void Button::OnSubmit(BaseEventData&) {
     if (Press() && IsActiveAndEnabled() && IsInteractable()) {
-        DoStateTransition(SelectionState::Pressed, false);
-        submitLookLeft_ = Colors().fadeDuration;
-    }
-}
-
-void Button::Update() {
-    Selectable::Update();
-    if (submitLookLeft_ < 0.0f) {
-        return;
-    }
-    submitLookLeft_ -= Time::UnscaledDeltaTime();
-    if (submitLookLeft_ < 0.0f) {
-        DoStateTransition(CurrentSelectionState(), false);
+        ShowPressedBriefly();
     }
 }
 

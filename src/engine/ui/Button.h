@@ -18,15 +18,10 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 
-protected:
-    void Update() override;
-
 private:
     bool Press();
 
     Subject<Unit> onClick_;
-    // Seconds left of the pressed look a submit shows; negative when none is showing.
-    float submitLookLeft_ = -1.0f;
 };
 
 }  // namespace sixages

@@ -121,6 +121,7 @@ void EventSystem::Navigate(const InputEvent& event) {
         ExecuteEvents::Execute<ISubmitHandler>(target, [&](ISubmitHandler& h) { h.OnSubmit(data); });
     } else {
         ExecuteEvents::Execute<ICancelHandler>(target, [&](ICancelHandler& h) { h.OnCancel(data); });
+        cancelled_.OnNext(Unit{});
     }
 }
 

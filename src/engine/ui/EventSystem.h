@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/rx/Subject.h"
+#include "engine/rx/Unit.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventData.h"
 
@@ -43,6 +45,10 @@ public:
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
+    /// Raised for every Cancel event, after the selection's cancel handlers (whether or not anything is
+    /// selected): where a screen learns that the player asked to go back.
+    Subject<Unit>& Cancelled() { return cancelled_; }
+
     /// Every hit at `eventData.position`, topmost first.
     std::vector<RaycastResult> RaycastAll(const PointerEventData& eventData) const;
     /// Forgets every pointer and the selection, without calling handlers (scene changes, tests).
@@ -59,6 +65,7 @@ private:
     std::map<int, std::shared_ptr<PointerEventData>> pointers_;
     Ref<SceneObject> selected_;
     bool selecting_ = false;
+    Subject<Unit> cancelled_;
     float dragThreshold_ = 10.0f;
 };
 

@@ -139,6 +139,12 @@ void Selectable::Update() {
     if (IsInteractable() != wasInteractable_) {
         EvaluateAndTransition();
     }
+    if (pressedLookLeft_ >= 0.0f) {
+        pressedLookLeft_ -= Time::UnscaledDeltaTime();
+        if (pressedLookLeft_ < 0.0f) {
+            DoStateTransition(CurrentSelectionState(), false);
+        }
+    }
     Graphic* graphic = TargetGraphic();
     if (!fading_ || graphic == nullptr) {
         return;
@@ -174,6 +180,11 @@ void Selectable::Navigate(Selectable* target) {
     if (target != nullptr && target->IsActiveAndEnabled()) {
         target->Select();
     }
+}
+
+void Selectable::ShowPressedBriefly() {
+    DoStateTransition(SelectionState::Pressed, false);
+    pressedLookLeft_ = colors_.fadeDuration;
 }
 
 void Selectable::EvaluateAndTransition() {

@@ -84,6 +84,9 @@ protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
     /// Selects `target` when it runs; nothing for null.
     void Navigate(Selectable* target);
+    /// Shows the pressed look for the colours' fade duration (unscaled time), then the current state again:
+    /// what a submit shows on a control that has no press to hold.
+    void ShowPressedBriefly();
 
 private:
     Selectable* FindAlong(const Ref<Selectable>& target, NavigationMode axis, Vector3 direction) const;
@@ -102,6 +105,8 @@ private:
     Color fadeTo_;
     float fadeElapsed_ = 0.0f;
     bool fading_ = false;
+    // Seconds left of a brief pressed look; negative when none is showing.
+    float pressedLookLeft_ = -1.0f;
 };
 
 }  // namespace sixages

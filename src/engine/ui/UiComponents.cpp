@@ -124,14 +124,19 @@ void RegisterGraphic(ComponentTypeBuilder<T> builder) {
 
 template <class T>
 void RegisterSelectable(const char* name) {
-    RegisterBehaviour<T>(name)
+    AddSelectableFields(ComponentRegistry::Main().Register<T>(name).Type());
+}
+
+}  // namespace
+
+void AddSelectableFields(ComponentType& type) {
+    ComponentTypeBuilder<Selectable>(type)
+        .Field("enabled", &Behaviour::SetEnabled)
         .Field("interactable", &Selectable::SetInteractable)
         .Field("targetGraphic", &Selectable::SetTargetGraphic)
         .Field("navigation", &Selectable::SetNavigation)
         .Field("colors", &Selectable::SetColors);
 }
-
-}  // namespace
 
 void RegisterUiComponents() {
     ComponentRegistry::Main()

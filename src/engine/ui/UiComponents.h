@@ -2,6 +2,10 @@
 /// Registers the UI component types for object templates.
 
 namespace sixages {
+struct ComponentType;
+/// Adds the fields of "Selectable" (enabled, interactable, targetGraphic, navigation, colors) to `type`, a
+/// registered type whose components derive from Selectable: for controls of the game's own.
+void AddSelectableFields(ComponentType& type);
 
 /// "RectTransform" (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta); "Canvas" (sortingOrder,
 /// overrideSorting, scaleMode, scaleFactor, referenceResolution, matchWidthOrHeight); "CanvasGroup" (alpha,

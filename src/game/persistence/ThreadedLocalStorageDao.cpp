@@ -158,6 +158,7 @@ void ThreadedLocalStorage::SetFileAside(std::string_view reason) const {
 
 void ThreadedLocalStorage::RemoveFiles() {
     FileHandling::DeleteIfExists(_paths.File);
+    FileHandling::DeleteIfExists(_paths.NewFile);
     FileHandling::DeleteIfExists(_paths.OldFile);
 }
 

@@ -53,7 +53,7 @@ protected:
     /// Reads the main file, or the ".old" file when there is no main file, and calls `read` with its JSON;
     /// false when neither exists or reading fails, with one error line naming the file.
     bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
-    /// Deletes the main and the ".old" file; a ".new" file is left.
+    /// Deletes the main, the ".new" and the ".old" file.
     void RemoveFiles();
     /// Renames the file LoadWith reads aside, with one error line naming it and `reason`.
     void SetFileAside(std::string_view reason) const;

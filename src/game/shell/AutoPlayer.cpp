@@ -19,7 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/shell/AutoPlayReport.h"
-#include "game/shell/GameProgram.h"
+#include "game/shell/PlayedProgram.h"
 #include "game/simulation/components/GameStateComponents.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
@@ -67,7 +67,7 @@ std::optional<EGameStage> Stage(World& world) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::unique_ptr<IInputSource> live, const GameProgram& program, AutoPlayReport& report)
+AutoPlayer::AutoPlayer(std::unique_ptr<IInputSource> live, const IPlayedProgram& program, AutoPlayReport& report)
     : live_(std::move(live)), program_(program), report_(report) {
     SubscribeToSignals();
 }
@@ -92,12 +92,12 @@ void AutoPlayer::Poll(std::vector<InputEvent>& events) {
         live_->Poll(events);
     }
     ++frame_;
-    if (Context* game = program_.GameContext(); game != nullptr && !done_) {
-        Decide(*game, events);
+    if (!done_) {
+        Decide(program_.GameContext(), events);
     }
 }
 
-void AutoPlayer::Decide(Context& game, std::vector<InputEvent>& events) {
+void AutoPlayer::Decide(Context* game, std::vector<InputEvent>& events) {
     if (releaseAt_) {
         events.push_back({InputEventKind::PointerUp, 0, *releaseAt_, {}});
         releaseAt_.reset();
@@ -107,7 +107,10 @@ void AutoPlayer::Decide(Context& game, std::vector<InputEvent>& events) {
         PressButton(*button, events);
         return;
     }
-    World& world = *game.GetContainer().Resolve<World>();
+    if (game == nullptr) {
+        return;
+    }
+    World& world = *game->GetContainer().Resolve<World>();
     Filter& players = world.GetFilter<Inc<PlayerComponent, LinkComponent>>();
     ILinkable* player = players.IsEmpty() ? nullptr : players.GetEntity(0).Get<LinkComponent>().View.Get();
     if (Stage(world) != EGameStage::Play || player == nullptr) {

@@ -21,7 +21,7 @@ class World;
 
 namespace sixages::game {
 
-class GameProgram;
+class IPlayedProgram;
 struct AutoPlayReport;
 
 /// An input source: each Poll hands out the live events (a window stays responsive) followed by the events
@@ -36,7 +36,7 @@ public:
     /// Frames between two choices of target. [Limit: >= 1]
     static constexpr int kThinkFrames = 10;
 
-    AutoPlayer(std::unique_ptr<IInputSource> live, const GameProgram& program, AutoPlayReport& report);
+    AutoPlayer(std::unique_ptr<IInputSource> live, const IPlayedProgram& program, AutoPlayReport& report);
     ~AutoPlayer() override;
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -53,7 +53,7 @@ private:
     };
 
     void SubscribeToSignals();
-    void Decide(Context& game, std::vector<InputEvent>& events);
+    void Decide(Context* game, std::vector<InputEvent>& events);
     void PressButton(Vector2 point, std::vector<InputEvent>& events);
     void Steer(World& world, Vector3 player, std::vector<InputEvent>& events);
     void Release(std::vector<InputEvent>& events);
@@ -63,7 +63,7 @@ private:
     void CheckDone(World& world);
 
     std::unique_ptr<IInputSource> live_;
-    const GameProgram& program_;
+    const IPlayedProgram& program_;
     AutoPlayReport& report_;
     CompositeDisposable signals_;
     // The finger: whether it is down, where it went down and where it is now. [Units: pixels]

@@ -82,9 +82,4 @@ void EcsInstaller::InstallBindings(Container& container) {
     container.BindInterfaces<EcsMainBootstrap, IInitializable, ITickable, IDisposable>().AsSingle();
 }
 
-void GameServicesInstaller::InstallBindings(Container& container) {
-    container.BindInterfaces<SpawnService, ISpawnService<Entity, ILinkable>>().AsSingle();
-    container.BindInterfaces<PauseService, IPauseService>().AsSingle();
-}
-
 }  // namespace sixages::game

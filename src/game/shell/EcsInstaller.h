@@ -11,10 +11,4 @@ public:
     void InstallBindings(Container& container) override;
 };
 
-/// The services the game scene gives its systems: spawning and pausing.
-class GameServicesInstaller final : public IInstaller {
-public:
-    void InstallBindings(Container& container) override;
-};
-
 }  // namespace sixages::game

@@ -36,19 +36,11 @@ bool GameProgram::IsPlaying() const {
 }
 
 std::optional<Vector2> GameProgram::StartButtonPoint() const {
-    if (_gameContext == nullptr) {
-        return std::nullopt;
-    }
-    const auto view = _gameContext->GetContainer().Resolve<StartPopUpView>();
-    if (!view->IsShow()) {
-        return std::nullopt;
-    }
-    return ScreenRectOf(view->OkButton()).Center();
+    return StartPopUpOkPoint(_gameContext);
 }
 
 void GameProgram::RunGameScene() {
     _gameContext = &RunGameContext();
-    InitializeGameUi(*_gameContext);
 }
 
 }  // namespace sixages::game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Vector2.h"
+#include "game/shell/PlayedProgram.h"
 
 namespace sixages {
 class Context;
@@ -20,7 +21,7 @@ namespace sixages::game {
 /// StartPopUpWindow opens on the Local layer and the touch surface is switched on; the pop-up's OK starts
 /// play and opens the HUD. A "Game" scene without "[GAME CONTEXT]" throws std::runtime_error "The scene
 /// "Game" has no [GAME CONTEXT]" from the update of that frame. Main thread only.
-class GameProgram {
+class GameProgram final : public IPlayedProgram {
 public:
     /// Starts as above; throws what the configuration assets, the project's installers or the scene file
     /// throw.
@@ -31,12 +32,12 @@ public:
     GameProgram& operator=(const GameProgram&) = delete;
 
     /// The running game scene's context; null until the scene has loaded.
-    Context* GameContext() const { return _gameContext; }
+    Context* GameContext() const override { return _gameContext; }
     /// Whether the game scene runs and its stage is Play.
     bool IsPlaying() const;
     /// The screen point at the middle of the start pop-up's OK button while the pop-up is shown; none
     /// otherwise. [Units: pixels, origin bottom-left]
-    std::optional<Vector2> StartButtonPoint() const;
+    std::optional<Vector2> StartButtonPoint() const override;
 
 private:
     void RunGameScene();

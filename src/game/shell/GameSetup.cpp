@@ -12,21 +12,21 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/ActorViews.h"
-#include "game/actors/ITouchpadViewController.h"
-#include "game/actors/IUiInitializable.h"
-#include "game/persistence/StorageInstaller.h"
 #include "game/screens/ProjectUiInstaller.h"
+#include "game/screens/GameUiPrefabInstaller.h"
 #include "game/screens/ScreenViews.h"
-#include "game/screens/hud/GameHudInstaller.h"
-#include "game/screens/popups/StartPopUp.h"
 #include "game/shell/EcsInstaller.h"
+#include "game/shell/GameInstaller.h"
+#include "game/shell/ProjectInstallers.h"
+#include "game/shell/ResourceSubstitute.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/signals/SignalInstaller.h"
 #include "game/support/audio/AudioInstaller.h"
 #include "game/support/audio/GameSoundInstaller.h"
 #include "game/support/audio/KvAudioSources.h"
-#include "game/ui_framework/SignalExtensions.h"
+#include "game/ui_framework/UiTypes.h"
+#include "game/ui_framework/VelvixInstaller.h"
 #include "game/world/config/AudioBase.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/ConfigLoaders.h"
@@ -49,37 +49,36 @@ void RegisterGameTypes() {
     SceneContext::RegisterType();
     RegisterWorldViews();
     RegisterActorViews();
+    RegisterUiFrameworkTypes();
     RegisterScreenViews();
     KvAudioSources::RegisterType();
     InstallerRegistry::Register("EcsInstaller", [] { return std::make_shared<EcsInstaller>(); });
-    InstallerRegistry::Register("GameHudInstaller", [] { return std::make_shared<GameHudInstaller>(); });
+    InstallerRegistry::Register("GameUiPrefabInstaller", [] { return std::make_shared<GameUiPrefabInstaller>(); });
+    InstallerRegistry::Register("GameInstaller", [] { return std::make_shared<GameInstaller>(); });
     InstallerRegistry::Register("GameSoundInstaller", [] { return std::make_shared<GameSoundInstaller>(); });
-    InstallerRegistry::Register("GameServicesInstaller",
-                                [] { return std::make_shared<GameServicesInstaller>(); });
+    InstallerRegistry::Register("VelvixInstaller",
+                                [] { return std::make_shared<VelvixInstaller>(EWindowLayer::Local); });
 }
 
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot) {
-    container.BindInterfaces<PrefabsBase, IPrefabsBase>().FromInstance(
-        std::make_shared<PrefabsBase>(LoadPrefabsBase(assetsRoot)));
-    container.BindInterfaces<FabricBase, IFabricPrefabsBase>().FromInstance(
-        std::make_shared<FabricBase>(LoadFabricBase(assetsRoot)));
-    container.BindInterfaces<FxBase, IFxBase>().FromInstance(
-        std::make_shared<FxBase>(LoadFxBase(assetsRoot)));
-    container.BindInterfaces<AudioBase, IAudioBase>().FromInstance(
-        std::make_shared<AudioBase>(LoadAudioBase(assetsRoot)));
-    container.BindInterfaces<GameConfig, IGameConfig>().FromInstance(
-        std::make_shared<GameConfig>(LoadGameConfig(assetsRoot)));
-    container.BindInterfaces<CommonParamsBase, ICommonParamsBase>().FromInstance(
-        std::make_shared<CommonParamsBase>(LoadCommonParamsBase(assetsRoot)));
+    using R = ResourceSubstitute;
+    R::BindFromSubstitute<IPrefabsBase>(container, std::make_shared<PrefabsBase>(LoadPrefabsBase(assetsRoot)));
+    R::BindFromSubstitute<IFabricPrefabsBase>(container, std::make_shared<FabricBase>(LoadFabricBase(assetsRoot)));
+    R::BindFromSubstitute<IFxBase>(container, std::make_shared<FxBase>(LoadFxBase(assetsRoot)));
+    R::BindFromSubstitute<IAudioBase>(container, std::make_shared<AudioBase>(LoadAudioBase(assetsRoot)));
+    R::BindFromSubstitute<IGameConfig>(container, std::make_shared<GameConfig>(LoadGameConfig(assetsRoot)));
+    R::BindFromSubstitute<ICommonParamsBase>(container,
+                                             std::make_shared<CommonParamsBase>(LoadCommonParamsBase(assetsRoot)));
 }
 
 void StartGameProject(const std::string& assetsRoot) {
     Context& project = ProjectContext::Get();
-    BindConfigurationAssets(project.GetContainer(), assetsRoot);
-    project.AddInstaller(std::make_shared<ProjectStorageInstaller>());
+    project.AddInstaller(std::make_shared<ProjectInstaller>());
+    project.AddInstaller(std::make_shared<ProjectPrefabsInstaller>(assetsRoot));
     project.AddInstaller(std::make_shared<SignalInstaller>());
     project.AddInstaller(std::make_shared<ProjectUiInstaller>());
     project.AddInstaller(std::make_shared<AudioInstaller>());
+    project.AddInstaller(std::make_shared<AnalyticsInstaller>());
     project.Start();
 }
 
@@ -103,15 +102,6 @@ Context& RunGameContext() {
         }
     }
     throw std::runtime_error(std::string("The scene \"") + kGameScene + "\" has no " + kGameContext);
-}
-
-void InitializeGameUi(Context& game) {
-    Container& container = game.GetContainer();
-    for (const auto& initializable : container.ResolveAll<IUiInitializable>()) {
-        initializable->Initialize();
-    }
-    SignalExtensions::OpenWindow<StartPopUpWindow>(container.GetSignalBus(), EWindowLayer::Local);
-    container.Resolve<ITouchpadViewController>()->SetActive(true);
 }
 
 Context& LoadGameScene(FrameLoop& loop, float dt) {

@@ -15,17 +15,19 @@ class AsyncOperation;
 namespace sixages::game {
 
 /// Registers the game's view types and KvAudioSources with the component registry and the game scene's
-/// installers by the names the scene files use ("GameServicesInstaller", "GameHudInstaller",
-/// "GameSoundInstaller", "EcsInstaller"). Call once, after the engine setup.
+/// installers by the names the scene files use ("GameInstaller", "GameUiPrefabInstaller",
+/// "GameSoundInstaller", "EcsInstaller", "VelvixInstaller"). Call once, after the engine setup.
 void RegisterGameTypes();
 
 /// Loads the six configuration assets from `assetsRoot` (assets/config) and binds each as a single
-/// instance under its interface. Throws std::runtime_error naming the file when one is missing or bad.
+/// instance under its interface, through ResourceSubstitute (a registered instance wins). Throws
+/// std::runtime_error naming the file when one is missing or bad.
 void BindConfigurationAssets(Container& container, const std::string& assetsRoot);
 
-/// Builds and starts the project context: the configuration assets, then the storage services (which load
-/// the player's progress and saved game), the game signals, the Project window layer with the black screen
-/// on a canvas kept across scene loads, and the audio (AudioInstaller).
+/// Builds and starts the project context the game runs on: ProjectInstaller (storage services, social
+/// layer, scene loading), ProjectPrefabsInstaller (the configuration assets), SignalInstaller, the Project
+/// window layer with its black screen (ProjectUiInstaller), the audio (AudioInstaller) and
+/// AnalyticsInstaller.
 void StartGameProject(const std::string& assetsRoot);
 
 /// Unloads every scene, disposes the project context, destroys the objects kept across scene loads (the
@@ -38,10 +40,6 @@ std::shared_ptr<AsyncOperation> BeginLoadingGameScene();
 /// Runs the context object "[GAME CONTEXT]" of the loaded game scene and returns its context;
 /// std::runtime_error "The scene "Game" has no [GAME CONTEXT]" when there is none.
 Context& RunGameContext();
-
-/// What the game scene's start-up does once its context runs: initialises every IUiInitializable of `game`
-/// in the container's order, opens StartPopUpWindow on the Local layer and switches the touch surface on.
-void InitializeGameUi(Context& game);
 
 /// Loads the scene "Game" by running frames of `loop` (each `dt` seconds long) until it is in, then runs
 /// its context and returns it. For headless runs: tests, benchmarks and tools.

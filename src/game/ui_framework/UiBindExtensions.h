@@ -15,6 +15,7 @@
 #include "game/ui_framework/IUiView.h"
 #include "game/ui_framework/IWindowState.h"
 #include "game/ui_framework/IWindowsController.h"
+#include "game/ui_framework/UiMapperManager.h"
 #include "game/ui_framework/WindowState.h"
 
 namespace sixages {
@@ -89,7 +90,8 @@ struct UiBindExtensions {
     static void BindUiSignals(Container& container, EWindowLayer layer);
 
     /// Binds TWindowsController (a WindowsController) to its interfaces, eager, for `layer`, initialised at
-    /// execution order -1000, and a new WindowState as itself and IWindowState.
+    /// execution order -1000, a new WindowState as itself and IWindowState, and the layer's
+    /// UiMapperManager as itself and its interfaces, eager.
     template <class TWindowsController>
     static void BindWindowsController(Container& container, EWindowLayer layer) {
         container.BindExecutionOrder<TWindowsController>(-1000);
@@ -98,6 +100,9 @@ struct UiBindExtensions {
             .NonLazy();
         container.BindInterfacesAndSelf<WindowState, IWindowState>().FromInstance(
             std::make_shared<WindowState>());
+        container.BindInterfacesAndSelf<UiMapperManager, IInitializable, IDisposable>()
+            .WithArguments(layer)
+            .NonLazy();
     }
 
 private:

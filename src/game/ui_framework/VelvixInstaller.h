@@ -6,8 +6,9 @@
 
 namespace sixages::game {
 
-/// Binds, in this order: WindowsController as itself and its interfaces, eager, for the layer, initialised
-/// at execution order -1000 (before every other initialisable of the context); WindowState as itself,
+/// Binds, in this order: UiSelectableMapperManager as itself and its interfaces, eager, for the layer,
+/// initialised at execution order -1001; WindowsController as itself and its interfaces, eager, for the
+/// layer, initialised at -1000 (both before every other initialisable of the context); WindowState as itself,
 /// single; the layer's window signals (UiBindExtensions::BindUiSignals).
 class VelvixInstaller final : public IInstaller {
 public:

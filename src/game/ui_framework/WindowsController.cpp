@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/SignalBus.h"
+#include "engine/ui/EventSystem.h"
 #include "game/ui_framework/IWindow.h"
 #include "game/ui_framework/UiMarkers.h"
 #include "game/ui_framework/UiWindowState.h"
@@ -76,6 +77,14 @@ void WindowsController::Initialize() {
         _signalBus->Subscribe<SignalBackWindow>([this](const SignalBackWindow&) { Back(); }, _windowLayer));
     _disposables.Add(_signalBus->Subscribe<SignalOpenRootWindow>(
         [this](const SignalOpenRootWindow&) { OpenRoot(); }, _windowLayer));
+    if (_windowLayer == EWindowLayer::Local) {
+        // The player's back never empties the layer: the one window left is what they are looking at.
+        _disposables.Add(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) {
+            if (_windowsStack.size() > 1) {
+                Back();
+            }
+        }));
+    }
 }
 
 void WindowsController::Dispose() {

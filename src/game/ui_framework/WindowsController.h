@@ -20,7 +20,9 @@ class WindowState;
 struct SignalOpenWindow;
 
 /// Opens a window on SignalOpenWindow, sends the top one back on SignalBackWindow and goes back to the
-/// bottom one on SignalOpenRootWindow, all with its layer as identifier, from Initialize to Dispose. On
+/// bottom one on SignalOpenRootWindow, all with its layer as identifier, from Initialize to Dispose; on the
+/// Local layer a Cancel from the player (Escape, Back, a gamepad's B or Start) sends back as well, unless
+/// only one window is open. On
 /// every change it sets the windows' states: the top window is shown and focused; a full window under a
 /// pop-up stays shown; a window covered by one of its own kind (pop-up over pop-up, full over full) is
 /// hidden unless it is an INoneHidden; a full window opened over pop-ups hides them and their full window.

@@ -35,9 +35,9 @@ TEST(CommandLine, ScreenshotsRepeatAndSplitAtTheLastAt) {
     EXPECT_EQ(o.replayPath, "session.jsonl");
 }
 
-// A run without --scene once showed nothing at all.
-TEST(CommandLine, WithoutASceneTheGameIsShown) {
-    EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "300"}).scene, "Game");
+// A run without --scene once showed nothing at all; it starts at the splash, which leads to the menu.
+TEST(CommandLine, WithoutASceneTheRunStartsAtTheSplash) {
+    EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "300"}).scene, "SplashScene");
     EXPECT_EQ(ParseCommandLine({}).scene, kDefaultScene);
     EXPECT_NE(UsageText().find("--scene NAME"), std::string::npos);
 }

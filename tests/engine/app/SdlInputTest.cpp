@@ -55,6 +55,14 @@ SDL_Event PadButton(std::uint8_t button) {
     return e;
 }
 
+SDL_Event PadAxis(std::uint8_t axis, std::int16_t value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
 // What SdlInput makes of `pushed` on a drawable of `size` pixels at `dpiScale`.
 std::vector<InputEvent> Translate(const std::vector<SDL_Event>& pushed, ScreenSize size = {540, 960},
                                   float dpiScale = 1.0f) {
@@ -147,7 +155,9 @@ TEST(SdlInput, KeysAndGamepadButtonsBecomeMoveSubmitAndCancel) {
         {Key(SDLK_s), Navigation(Move, MoveDirection::Down)},
         {Key(SDLK_RETURN), Navigation(Submit)},
         {Key(SDLK_KP_ENTER), Navigation(Submit)},
+        {Key(SDLK_SPACE), Navigation(Submit)},
         {Key(SDLK_ESCAPE), Navigation(Cancel)},
+        {Key(SDLK_AC_BACK), Navigation(Cancel)},
         {Key(SDLK_LEFT, true), Navigation(Move, MoveDirection::Left)},
         {Key(SDLK_RETURN, true), std::nullopt},
         {Key(SDLK_ESCAPE, false, SDL_KEYUP), std::nullopt},
@@ -158,6 +168,7 @@ TEST(SdlInput, KeysAndGamepadButtonsBecomeMoveSubmitAndCancel) {
         {PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Navigation(Move, MoveDirection::Down)},
         {PadButton(SDL_CONTROLLER_BUTTON_A), Navigation(Submit)},
         {PadButton(SDL_CONTROLLER_BUTTON_B), Navigation(Cancel)},
+        {PadButton(SDL_CONTROLLER_BUTTON_START), Navigation(Cancel)},
         {PadButton(SDL_CONTROLLER_BUTTON_X), std::nullopt},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -165,6 +176,30 @@ TEST(SdlInput, KeysAndGamepadButtonsBecomeMoveSubmitAndCancel) {
             cases[i].expected ? std::vector<InputEvent>{*cases[i].expected} : std::vector<InputEvent>{};
         EXPECT_EQ(Translate({cases[i].event}), expected) << "case " << i;
     }
+}
+
+TEST(SdlInput, TheLeftStickMovesOncePerPushAndOnlyAfterComingBackToTheMiddle) {
+    using enum InputEventKind;
+    const auto x = SDL_CONTROLLER_AXIS_LEFTX;
+    const auto y = SDL_CONTROLLER_AXIS_LEFTY;
+    const std::vector<InputEvent> events = Translate({
+        PadAxis(x, 10000),                             // under half: nothing
+        PadAxis(x, 20000),                             // pushed right
+        PadAxis(x, 32767),                             // still pushed: nothing
+        PadAxis(x, 12000),                             // back under half, not yet under a quarter
+        PadAxis(x, 20000),                             // so this is still the same push
+        PadAxis(x, 0),                                 // re-armed
+        PadAxis(x, -20000),                            // pushed left
+        PadAxis(y, -32768),                            // the other axis keeps its own state: up
+        PadAxis(y, 0), PadAxis(y, 30000),              // down
+        PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767),    // the right stick does not navigate
+    });
+    EXPECT_EQ(events, (std::vector<InputEvent>{
+                          Navigation(Move, MoveDirection::Right),
+                          Navigation(Move, MoveDirection::Left),
+                          Navigation(Move, MoveDirection::Up),
+                          Navigation(Move, MoveDirection::Down),
+                      }));
 }
 
 TEST(SdlInput, SdlQuitAsksTheApplicationToQuit) {

@@ -101,6 +101,19 @@ TEST_F(SceneManagerTest, UnloadDestroysTheSceneAndPassesActiveOnThenAssetsCanBeR
     EXPECT_EQ(PrefabLibrary::Main().LoadedCount(), 0u);
 }
 
+TEST_F(SceneManagerTest, AContextMarkedToRunOnStartRunsWhenItsObjectStartsAndAnEmptySceneEndsAtFullProgress) {
+    auto load = manager.LoadSceneAsync("SelfStarting");
+    while (!load->IsDone()) manager.Update();
+    const auto contexts = SceneContext::FindAll();
+    ASSERT_EQ(contexts.size(), 1u);
+    Scene::RunUpdate();
+    EXPECT_EQ(contexts[0]->GetContext().Parent(), &ProjectContext::Get()) << "started by itself";
+    auto empty = manager.LoadSceneAsync("Empty");
+    manager.Update();
+    EXPECT_TRUE(empty->IsDone());
+    EXPECT_FLOAT_EQ(empty->Progress(), 1.0f);
+}
+
 TEST_F(SceneManagerTest, UnknownSceneIsAnErrorNamingIt) {
     EXPECT_THROW(
         {

@@ -128,8 +128,12 @@ TEST_F(EventSystem, PressingWhereNoSelectHandlerIsClearsTheSelection) {
 }
 
 TEST_F(EventSystem, MoveSubmitAndCancelGoToTheSelection) {
+    int cancels = 0;
+    const DisposablePtr cancelled = System().Cancelled().Subscribe([&](const Unit&) { ++cancels; });
     Send(Submit());
+    Send(Cancel());
     EXPECT_TRUE(log_.empty()) << "nothing selected, nothing told";
+    EXPECT_EQ(cancels, 1) << "a cancel is announced even with nothing selected";
     System().SetSelectedGameObject(canvasObject_.Find("list/item"));
     log_.clear();
     Send(Move(MoveDirection::Left));
@@ -138,6 +142,8 @@ TEST_F(EventSystem, MoveSubmitAndCancelGoToTheSelection) {
     Send(Cancel());
     EXPECT_EQ(log_, (Events{"item.Move-1.000000,0.000000", "item.Move0.000000,1.000000", "item.Submit",
                             "item.Cancel"}));
+    EXPECT_EQ(cancels, 2);
+    cancelled->Dispose();
 }
 
 TEST_F(EventSystem, AHandlerThatDestroysItsObjectEndsThePressQuietly) {

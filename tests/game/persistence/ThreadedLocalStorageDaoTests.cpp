@@ -193,14 +193,14 @@ std::string BrokenSaveName(const ::testing::TestParamInfo<int>& info) {
 
 INSTANTIATE_TEST_SUITE_P(ThreadedStore, BrokenSave, ::testing::Range(0, 4), BrokenSaveName);
 
-TEST_F(ThreadedStore, RemoveDeletesTheMainAndOldFilesButNotANewOne) {
+TEST_F(ThreadedStore, RemoveDeletesTheMainNewAndOldFiles) {
     Put(Main(), "{}");
     Put(Old(), "{}");
     Put(New(), "{}");
     store->Remove();
     EXPECT_FALSE(FileExists(Main()));
     EXPECT_FALSE(FileExists(Old()));
-    EXPECT_TRUE(FileExists(New()));
+    EXPECT_FALSE(FileExists(New())) << "a new game leaves nothing of the old world behind";
 }
 
 TEST_F(ThreadedStore, ContinuationsAfterTheStoreIsGoneDoNothing) {

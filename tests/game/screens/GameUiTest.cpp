@@ -1,5 +1,5 @@
-// The game scene's windows as its installer binds them: every view hidden until its window opens, each
-// window found by its name.
+// The game scene's windows as its installers bind them: every view hidden until its window opens (but the
+// start pop-up, which the scene's initializer opens), each window found by its name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,7 @@ class GameUi : public LevelFlowFixture {};
 
 TEST_F(GameUi, EveryViewIsHiddenUntilItsWindowOpensByName) {
     game = &LoadGameScene(loop, kFrame);
-    EXPECT_FALSE(Game<StartPopUpView>()->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(Game<StartPopUpView>()->IsShow()) << "the scene's initializer opens the start pop-up";
     EXPECT_FALSE(Game<FinishPopUpView>()->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(Game<CompleteGameView>()->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(Game<ResourceView>()->GetSceneObject().ActiveSelf());

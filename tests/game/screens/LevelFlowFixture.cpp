@@ -28,7 +28,6 @@ void LevelFlowFixture::SetUp() {
 
 void LevelFlowFixture::Start() {
     game = &LoadGameScene(loop, kFrame);
-    InitializeGameUi(*game);
     for (int frame = 0; Game<World>()->GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty(); ++frame) {
         ASSERT_LT(frame, 600) << "the player never stood";
         Frames(1);

@@ -114,7 +114,6 @@ TEST_F(StartPopUp, APressBesideOkNeitherStartsPlayNorWalks) {
 
 TEST_F(StartPopUp, AnOkPressedWhileTheLevelIsStillBuiltIsIgnored) {
     game = &LoadGameScene(loop, kFrame);
-    InitializeGameUi(*game);
     PressOk();
     EXPECT_EQ(Stage(), EGameStage::Pause);
     EXPECT_EQ(LocalWindow(), "StartPopUp");

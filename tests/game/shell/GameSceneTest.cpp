@@ -18,6 +18,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/persistence/InMemoryPlayerPrefsManager.h"
 #include "game/shell/GameSetup.h"
+#include "engine/di/SignalBus.h"
+#include "game/shell/loading/SceneLoadingManager.h"
 #include "game/simulation/EcsMainBootstrap.h"
 #include "game/simulation/LinkableView.h"
 #include "game/simulation/components/GameStateComponents.h"
@@ -54,6 +56,7 @@ protected:
         BindConfigurationAssets(project, SIXAGES_ASSETS_DIR);
         project.BindInterfaces<MemoryGameState, IGameStateService<GameState>>().AsSingle();
         project.BindInterfaces<MemoryPlayerData, ICommonPlayerDataService<CommonPlayerData>>().AsSingle();
+        project.BindInterfacesAndSelf<SceneLoadingManager, ISceneLoadingManager>().AsSingle();
         project.BindInterfaces<InMemoryPlayerPrefsManager, IPlayerPrefsManager>().AsSingle();
         ProjectContext::Get().AddInstaller(std::make_shared<SignalInstaller>());
         ProjectContext::Get().AddInstaller(std::make_shared<AudioInstaller>());

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "game/ui_framework/UiMarkers.h"
 #include "game/ui_framework/WindowBase.h"
 
 namespace sixages::game {
 
-/// A full window of the Local layer called "GetType". Its controllers, in order: ResourceViewController,
-/// JoystickViewController, TouchpadViewController, so the counters draw over the joystick and the joystick
-/// over the touch surface.
-class GameHudWindow final : public WindowBase {
+/// A full window of the Local layer called "GetType" that back never closes (the player's back opens the
+/// in-game menu instead). Its controllers, in order: PauseButtonViewController, ResourceViewController,
+/// JoystickViewController, TouchpadViewController, so the pause button and the counters draw over the
+/// joystick and the joystick over the touch surface.
+class GameHudWindow final : public WindowBase, public INoneBack {
 public:
     std::string Name() const override { return "GetType"; }
 

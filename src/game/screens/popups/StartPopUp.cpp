@@ -55,6 +55,7 @@ void StartPopUpViewController::OnShow() {
     const std::int32_t level = _playerData->GetData()->CurrentLevel;
     View->ResourceText().SetText(pickables.at(static_cast<std::size_t>(level)));
     View->SetIcon(level);
+    View->OkButton().Select();  // so Enter, Space or a gamepad's A presses it
 }
 
 void StartPopUpWindow::AddControllers() {

@@ -64,7 +64,7 @@ public:
     std::vector<UiSoundField> UiSoundFields() const override;
 
 protected:
-    /// Names the current level's resource and shows its icon.
+    /// Names the current level's resource, shows its icon and selects OK.
     void OnShow() override;
 };
 

@@ -1,4 +1,4 @@
-#include "game/screens/hud/GameHudInstaller.h"
+#include "game/screens/GameUiPrefabInstaller.h"
 
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
@@ -7,15 +7,19 @@
 #include "engine/scene/SceneManager.h"
 #include "game/actors/JoystickViewController.h"
 #include "game/actors/TouchpadViewController.h"
-#include "game/screens/hud/GameHudWindow.h"
+#include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceViewController.h"
 #include "game/screens/popups/CompleteGame.h"
+#include "game/screens/popups/ConsentPopUp.h"
 #include "game/screens/popups/FinishPopUp.h"
+#include "game/screens/popups/FocusView.h"
+#include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
+#include "game/shell/loading/ISceneLoadingManager.h"
+#include "game/simulation/Pause.h"
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
 #include "game/ui_framework/UiBindExtensions.h"
-#include "game/ui_framework/VelvixInstaller.h"
 #include "game/world/config/GameConfig.h"
 
 namespace sixages::game {
@@ -33,26 +37,21 @@ void BindView(Container& container, const char* templateName, Transform& canvas)
                                                      &canvas, false);
 }
 
-template <class TWindow>
-void BindWindow(Container& container) {
-    container.BindInterfacesAndSelf<TWindow, IWindow>().AsSingle();
-}
-
 }  // namespace
 
-void GameHudInstaller::InstallBindings(Container& container) {
-    VelvixInstaller(EWindowLayer::Local).InstallBindings(container);
+void GameUiPrefabInstaller::InstallBindings(Container& container) {
     Transform& canvas = InstantiateCanvas().GetTransform();
     BindView<CompleteGameViewController, CompleteGameView>(container, "ui/CompleteGame", canvas);
     BindView<StartPopUpViewController, StartPopUpView>(container, "ui/StartPopUp", canvas);
     BindView<FinishPopUpViewController, FinishPopUpView>(container, "ui/FinishPopUp", canvas);
     BindView<ResourceViewController, ResourceView>(container, "ui/ResourceView", canvas);
     BindView<JoystickViewController, JoystickView>(container, "ui/Joystick", canvas);
+    BindView<InGameMenuViewController, InGameMenuView>(container, "ui/InGameMenu", canvas);
+    UiBindExtensions::BindUiView<FocusViewController, FocusView>(container, PrefabLibrary::Main().Load("ui/FocusView"),
+                                                                 nullptr, false);
+    BindView<ConsentPopUpViewController, ConsentPopUpTarget>(container, "ui/ConsentPopUp", canvas);
     BindView<TouchpadViewController, TouchpadView>(container, "ui/Touchpad", canvas);
-    BindWindow<GameHudWindow>(container);
-    BindWindow<StartPopUpWindow>(container);
-    BindWindow<FinishPopUpWindow>(container);
-    BindWindow<CompleteGameWindow>(container);
+    BindView<PauseButtonViewController, PauseButtonView>(container, "ui/PauseButton", canvas);
 }
 
 }  // namespace sixages::game

@@ -1,0 +1,36 @@
+// The storage bindings keep their one home in ProjectStorageInstaller; this installer adds what the
+// application needs on top of it. The manager is also bound as itself because the loading scene's bar
+// reads its progress, which the interface does not offer.
+#include "game/shell/ProjectInstallers.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "game/persistence/StorageInstaller.h"
+#include "game/shell/GameSetup.h"
+#include "game/shell/loading/SceneLoadingManager.h"
+#include "game/support/utils/Analytics.h"
+
+namespace sixages::game {
+
+void ProjectInstaller::InstallBindings(Container& container) {
+    ProjectStorageInstaller().InstallBindings(container);
+    Social::Initialize();
+    container.BindInterfacesAndSelf<SceneLoadingManager, ISceneLoadingManager>().AsSingle();
+}
+
+void ProjectPrefabsInstaller::InstallBindings(Container& container) {
+    BindConfigurationAssets(container, _assetsRoot);
+}
+
+void AnalyticsInstaller::InstallBindings(Container&) {
+    const std::filesystem::path data = Application::PersistentDataPath();
+    Analytics& analytics = Analytics::Instance();
+    analytics.SetLogging(true);
+    analytics.Initialize(Analytics::ReadApiKey(data / "settings.json"), data);
+}
+
+}  // namespace sixages::game

@@ -1,0 +1,392 @@
+// The application as a player starts it, headless through the real scenes: the splash, the fade, the
+// loading scene, the menu; driven by pointer and keyboard events through the frame's input phase.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/EngineHandlers.h"
+#include "engine/app/EngineSetup.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/app/IInputSource.h"
+#include "engine/app/InputRecording.h"
+#include "engine/app/InputSystem.h"
+#include "engine/app/SdlInput.h"
+#include "engine/core/InputEvent.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/di/Context.h"
+#include "engine/ecs/World.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/persistence/BackgroundCompletions.h"
+#include "game/screens/ScreenRect.h"
+#include "game/screens/hud/PauseButton.h"
+#include "game/screens/menus/MainMenu.h"
+#include "game/screens/popups/ConsentPopUp.h"
+#include "game/screens/popups/InGameMenu.h"
+#include "game/screens/popups/StartPopUp.h"
+#include "game/shell/ApplicationProgram.h"
+#include "game/shell/AutoPlayReport.h"
+#include "game/shell/AutoPlayer.h"
+#include "game/simulation/ILinkable.h"
+#include "game/simulation/components/GameStateComponents.h"
+#include "game/simulation/components/KindComponents.h"
+#include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/UIdComponent.h"
+#include "game/simulation/save/GameState.h"
+#include "game/support/utils/Analytics.h"
+#include "game/ui_framework/CustomButton.h"
+#include "game/ui_framework/WindowState.h"
+
+#include "PersistenceTestSupport.h"
+
+namespace sixages::game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kKey = "0123456789abcdef0123456789ABCDEF";
+
+// Hands out the autoplayer's events while `autoplay` is set, and the queued ones always.
+class SwitchedInput final : public IInputSource {
+public:
+    void Poll(std::vector<InputEvent>& events) override {
+        if (autoplay && player)
+            player->Poll(events);
+        events.insert(events.end(), queue.begin(), queue.end());
+        queue.clear();
+    }
+    bool autoplay = false;
+    std::unique_ptr<AutoPlayer> player;
+    std::vector<InputEvent> queue;
+};
+
+class Application_ : public DataDirectory {
+protected:
+    static void SetUpTestSuite() { InitializeEngine(SIXAGES_ASSETS_DIR); }
+    void SetUp() override {
+        DataDirectory::SetUp();
+        setenv(Analytics::kKeyVariable, kKey, 1);
+        Time::Reset();
+        Random::InitState(3);
+        EventSystem::Main().Reset();
+        Application::ResetQuit();
+        loop.SetRenderEnabled(false);
+        AddEngineHandlers(loop);
+        BackgroundCompletions::AddTo(loop);
+        loop.AddHandler(FramePhase::Input, [this] { input.Update(); });
+    }
+    void TearDown() override {
+        program.reset();
+        unsetenv(Analytics::kKeyVariable);
+        Application::ResetQuit();
+        DataDirectory::TearDown();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) loop.RunFrame(kFrame);
+    }
+    void Send(InputEvent event) {
+        source->queue.push_back(event);
+        Frames(1);
+    }
+    void Tap(Vector2 at) {
+        Send({InputEventKind::PointerDown, 0, at, {}, 0, MoveDirection::None});
+        Send({InputEventKind::PointerUp, 0, at, {}, 0, MoveDirection::None});
+    }
+    static InputEvent Key(InputEventKind kind, MoveDirection direction = MoveDirection::None) {
+        return {kind, 0, {}, {}, 0, direction};
+    }
+    // The running context called `name`; null until it runs.
+    static Context* Running(const char* name) { return ProjectContext::Get().FindChild(name); }
+    // Starts the program and runs frames until the menu has opened.
+    Container& StartAtTheMenu() {
+        program = std::make_unique<ApplicationProgram>(SIXAGES_ASSETS_DIR);
+        for (int i = 0; i < 600 && Running("[MENU CONTEXT]") == nullptr; ++i) Frames(1);
+        EXPECT_NE(Running("[MENU CONTEXT]"), nullptr);
+        Frames(90);  // 15 frames, then the 1 s fade from black
+        return Running("[MENU CONTEXT]")->GetContainer();
+    }
+    static std::string Selected() {
+        SceneObject* selected = EventSystem::Main().CurrentSelectedGameObject();
+        return selected != nullptr ? selected->Name() : "none";
+    }
+    std::string EventsFile() const {
+        std::ifstream in(Dir() / Analytics::kEventsFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Frames until `done` holds; false when it does not within `limit` frames.
+    template <class F>
+    bool FramesUntil(F done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) Frames(1);
+        return done();
+    }
+    static World& GameWorld() { return *Running("[GAME CONTEXT]")->GetContainer().Resolve<World>(); }
+    static Timer Clock() {
+        return GameWorld()
+            .GetFilter<Inc<TimerComponent, UIdComponent>>()
+            .GetEntity(0)
+            .Get<TimerComponent>()
+            .Value;
+    }
+    static bool HasPlayer() {
+        return Running("[GAME CONTEXT]") != nullptr &&
+               !GameWorld().GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty();
+    }
+    static bool Plays() {
+        if (Running("[GAME CONTEXT]") == nullptr)
+            return false;
+        Filter& stages = GameWorld().GetFilter<Inc<GameStageComponent>>();
+        return !stages.IsEmpty() && stages.GetEntity(0).Get<GameStageComponent>().Value == EGameStage::Play;
+    }
+    template <class T>
+    static std::shared_ptr<T> InGame() {
+        return Running("[GAME CONTEXT]")->GetContainer().Resolve<T>();
+    }
+    static std::string LocalWindow(const char* context) {
+        return Running(context)->GetContainer().Resolve<WindowState>()->CurrentWindowName();
+    }
+    static bool ProjectScreenClear() {
+        return ProjectContext::Get().GetContainer().Resolve<WindowState>()->CurrentWindowName() !=
+                   "BlackScreen" ||
+               ProjectContext::Get().GetContainer().Resolve<IWindowsController>()->Windows().empty();
+    }
+    static std::shared_ptr<CommonPlayerData> Progress() {
+        return ProjectContext::Get()
+            .GetContainer()
+            .Resolve<ICommonPlayerDataService<CommonPlayerData>>()
+            ->GetData();
+    }
+
+    FrameLoop loop;
+    SwitchedInput* source = new SwitchedInput;
+    InputSystem input{std::unique_ptr<IInputSource>(source)};
+    const DisposablePtr ui = input.AddSink([](const InputEvent& e) { EventSystem::Main().Process(e); });
+    std::unique_ptr<ApplicationProgram> program;
+};
+
+TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsKept) {
+    Container& menu = StartAtTheMenu();
+    AutoPlayReport report;
+    source->player = std::make_unique<AutoPlayer>(nullptr, *program, report);
+    source->autoplay = true;
+    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
+    ASSERT_TRUE(FramesUntil([&] { return report.resourcesCollected > 0; }, 20000)) << "the first pickup";
+    source->autoplay = false;
+    Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+    Frames(2);
+
+    Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    const CommonPlayerData counts = *Progress();
+    EXPECT_GT(counts.ResourceAmount, 0);
+    Tap(ScreenRectOf(InGame<InGameMenuView>()->SaveGame()).Center());
+    const Timer savedClock = Clock();
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu") << "saving leaves the menu open";
+    ASSERT_TRUE(FramesUntil([&] { return FileExists(Dir() / "gameState"); }));
+    Tap(ScreenRectOf(InGame<InGameMenuView>()->GoMenu()).Center());
+    ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
+    Frames(5);
+
+    Container& again = Running("[MENU CONTEXT]")->GetContainer();
+    ASSERT_TRUE(again.Resolve<MainMenuView>()->Continue().IsInteractable())
+        << "there is something to continue";
+    Tap(ScreenRectOf(again.Resolve<MainMenuView>()->Continue()).Center());
+    ASSERT_TRUE(FramesUntil([] { return HasPlayer(); }));
+    EXPECT_EQ(Clock().ToInt(), savedClock.ToInt())
+        << "the saved world is restored: its clock goes on from the save";
+    EXPECT_EQ(*Progress(), counts) << "level and counts kept";
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "StartPopUp");
+}
+
+TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedWorld) {
+    Put(Dir() / "gameState", "{}");  // stands in for a saved world; its content is not read here
+    Put(Dir().string() + "commonPlayerData",
+        R"({"CurrentLevel":3,"ResourceAmount":0,"KillsAmount":4,"HasCactus":false,"FirstStart":false,"Tasks":[]})");
+    Container& menu = StartAtTheMenu();
+    ASSERT_EQ(Progress()->CurrentLevel, 3);
+    const auto question = menu.Resolve<ConsentPopUpTarget>();
+    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
+    Frames(40);
+    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp");
+    EXPECT_EQ(question->Title().GetText(), MainMenuViewController::kNewGameQuestion);
+    EXPECT_EQ(Selected(), "No") << "No is selected once the pop-up has appeared";
+    Send(Key(InputEventKind::Cancel));
+    Frames(2);
+    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp") << "back is refused until answered";
+    Send(Key(InputEventKind::Submit));  // No
+    Frames(30);
+    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "MainMenu");
+    EXPECT_EQ(Progress()->CurrentLevel, 3) << "No leaves the progress";
+    EXPECT_TRUE(FileExists(Dir() / "gameState")) << "and the saved world";
+    EXPECT_NE(Running("[MENU CONTEXT]"), nullptr);
+
+    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
+    Frames(40);
+    Tap(ScreenRectOf(question->Yes()).Center());
+    ASSERT_TRUE(FramesUntil([] { return Running("[GAME CONTEXT]") != nullptr; }));
+    EXPECT_EQ(*Progress(), CommonPlayerData{});
+    EXPECT_FALSE(FileExists(Dir() / "gameState"));
+}
+
+// The whole path driven by SDL's own key or gamepad events, recorded as the program records a session.
+struct DeviceRun {
+    const char* what;
+    std::function<SDL_Event(const char* action)> event;  // "submit", "back", "up", "down"
+};
+
+SDL_Event KeyEvent(const char* action) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    const std::string a = action;
+    e.key.keysym.sym = a == "submit" ? SDLK_RETURN
+                       : a == "back" ? SDLK_ESCAPE
+                       : a == "up"   ? SDLK_UP
+                                     : SDLK_DOWN;
+    return e;
+}
+
+SDL_Event PadEvent(const char* action) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    const std::string a = action;
+    e.cbutton.button = a == "submit" ? SDL_CONTROLLER_BUTTON_A
+                       : a == "back" ? SDL_CONTROLLER_BUTTON_START
+                       : a == "up"   ? SDL_CONTROLLER_BUTTON_DPAD_UP
+                                     : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    return e;
+}
+
+void PrintTo(const DeviceRun& run, std::ostream* out) {
+    *out << run.what;
+}
+
+class DeviceOnly : public Application_, public ::testing::WithParamInterface<DeviceRun> {
+protected:
+    void Press(const char* action) {
+        SDL_Event e = GetParam().event(action);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Frames(2);
+    }
+    NullRenderDevice device;
+    InputSystem sdlInput{std::make_unique<SdlInput>(device)};
+    const DisposablePtr sdlUi = sdlInput.AddSink([](const InputEvent& e) { EventSystem::Main().Process(e); });
+};
+
+TEST_P(DeviceOnly, GoesFromTheMenuIntoPlayThroughTheInGameMenuAndBack) {
+    const std::string recording = (Dir().parent_path() / "session.jsonl").string();
+    sdlInput.Record(std::make_unique<InputRecorder>(recording, 3));
+    loop.AddHandler(FramePhase::Input, [this] { sdlInput.Update(); });
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    StartAtTheMenu();
+    Press("submit");  // New game
+    ASSERT_TRUE(FramesUntil([] { return HasPlayer() && ProjectScreenClear(); }));
+    Frames(10);
+    Press("submit");  // the start pop-up's OK
+    ASSERT_TRUE(Plays());
+    Press("back");
+    Frames(2);
+    ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    EXPECT_EQ(Selected(), "GoMenu");
+    Press("up");
+    EXPECT_EQ(Selected(), "SaveGame");
+    Press("submit");
+    ASSERT_TRUE(FramesUntil([&] { return FileExists(Dir() / "gameState"); }));
+    Press("down");
+    Press("submit");  // Go to menu
+    ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
+    Frames(5);
+    EXPECT_EQ(Selected(), "NewGame");
+    Press("up");
+    EXPECT_EQ(Selected(), "Continue") << "there is a saved world to continue";
+    Press("submit");
+    ASSERT_TRUE(FramesUntil([] { return HasPlayer(); }));
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "StartPopUp");
+
+    const InputRecording session = InputRecording::Read(recording);
+    int submits = 0;
+    int cancels = 0;
+    for (const InputFrame& frame : session.frames) {
+        for (const InputEvent& event : frame.events) {
+            submits += event.kind == InputEventKind::Submit;
+            cancels += event.kind == InputEventKind::Cancel;
+        }
+    }
+    EXPECT_EQ(submits, 5);
+    EXPECT_EQ(cancels, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DeviceOnly,
+                         ::testing::Values(DeviceRun{"keyboard", KeyEvent}, DeviceRun{"gamepad", PadEvent}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Application_, StartsAtTheSplashThenOpensTheMenuWithNewGameSelected) {
+    LogCapture log;
+    program = std::make_unique<ApplicationProgram>(SIXAGES_ASSETS_DIR);
+    Frames(3);
+    Context* splash = Running("[SPLASH CONTEXT]");
+    ASSERT_NE(splash, nullptr) << "the first scene's context starts by itself";
+    EXPECT_EQ(splash->GetContainer().Resolve<WindowState>()->CurrentWindowName(), "SplashScreen");
+    EXPECT_EQ(ProjectContext::Get().GetContainer().Resolve<WindowState>()->CurrentWindowName(), "BlackScreen")
+        << "the fade to black has begun";
+    Frames(200);
+    Context* menu = Running("[MENU CONTEXT]");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Running("[SPLASH CONTEXT]"), nullptr) << "gone with its scene";
+    EXPECT_EQ(menu->GetContainer().Resolve<WindowState>()->CurrentWindowName(), "MainMenu");
+    EXPECT_EQ(Selected(), "NewGame");
+    const std::string events = EventsFile();
+    EXPECT_NE(events.find("\"event\":\"START_GAME\""), std::string::npos) << events;
+    EXPECT_EQ(std::count(events.begin(), events.end(), '\n'), 1) << "once per entry into the menu";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Analytics event START_GAME"));
+    for (const LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.text.find(kKey), std::string::npos) << "the key is never logged: " << line.text;
+    }
+}
+
+TEST_F(Application_, BackOnTheMainMenuLeavesItOpen) {
+    Container& menu = StartAtTheMenu();
+    Send(Key(InputEventKind::Cancel));
+    EXPECT_EQ(menu.Resolve<WindowState>()->CurrentWindowName(), "MainMenu");
+    EXPECT_TRUE(menu.Resolve<MainMenuView>()->IsShow());
+}
+
+TEST_F(Application_, TheKeyboardMovesBetweenTheButtonsAndExitQuits) {
+    StartAtTheMenu();
+    Send(Key(InputEventKind::Move, MoveDirection::Up));
+    EXPECT_EQ(Selected(), "Exit") << "nothing to continue: Continue is passed over and the list wraps round";
+    Send(Key(InputEventKind::Move, MoveDirection::Up));
+    EXPECT_EQ(Selected(), "NewGame");
+    Send(Key(InputEventKind::Move, MoveDirection::Down));
+    EXPECT_EQ(Selected(), "Exit");
+    Send(Key(InputEventKind::Submit));
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(Application_, NewGameLoadsTheGameSceneWithAFreshProgressRecord) {
+    Container& menu = StartAtTheMenu();
+    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
+    for (int i = 0; i < 600 && Running("[GAME CONTEXT]") == nullptr; ++i) Frames(1);
+    ASSERT_NE(Running("[GAME CONTEXT]"), nullptr);
+    EXPECT_EQ(Running("[MENU CONTEXT]"), nullptr);
+    auto data =
+        ProjectContext::Get().GetContainer().Resolve<ICommonPlayerDataService<CommonPlayerData>>()->GetData();
+    EXPECT_EQ(*data, CommonPlayerData{});
+}
+
+}  // namespace
+}  // namespace sixages::game
