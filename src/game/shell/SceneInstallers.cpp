@@ -19,9 +19,9 @@
 #include "game/support/audio/AudioInstaller.h"
 #include "game/support/audio/IKvAudio.h"
 #include "game/support/utils/Analytics.h"
-#include "game/world/config/AudioBase.h"
 #include "game/ui_framework/SignalExtensions.h"
 #include "game/ui_framework/UiBindExtensions.h"
+#include "game/world/config/AudioBase.h"
 
 namespace sixages::game {
 namespace {

@@ -185,8 +185,9 @@ protected:
     }
     std::filesystem::path PrefsFile() const { return Dir() / "playerPrefs"; }
     int Clicks() const {
-        return static_cast<int>(std::count_if(audio->Log().begin(), audio->Log().end(),
-                                              [](const auto& played) { return played.clip == "Sound/Ui/click"; }));
+        return static_cast<int>(
+            std::count_if(audio->Log().begin(), audio->Log().end(),
+                          [](const auto& played) { return played.clip == "Sound/Ui/click"; }));
     }
 
     std::shared_ptr<RecordingAudioDevice> audio = std::make_shared<RecordingAudioDevice>();

@@ -60,9 +60,12 @@ void MainMenuViewController::Initialize() {
 }
 
 std::vector<UiSoundField> MainMenuViewController::UiSoundFields() const {
-    return {UiSound(&View->Continue(), GameSounds::kClick),       UiSound(&View->NewGame(), GameSounds::kClick),
-            UiSound(&View->Exit(), GameSounds::kClick),           UiSound(View->Music().PrevButton(), GameSounds::kClick),
-            UiSound(View->Music().NextButton(), GameSounds::kClick), UiSound(View->Sound().PrevButton(), GameSounds::kClick),
+    return {UiSound(&View->Continue(), GameSounds::kClick),
+            UiSound(&View->NewGame(), GameSounds::kClick),
+            UiSound(&View->Exit(), GameSounds::kClick),
+            UiSound(View->Music().PrevButton(), GameSounds::kClick),
+            UiSound(View->Music().NextButton(), GameSounds::kClick),
+            UiSound(View->Sound().PrevButton(), GameSounds::kClick),
             UiSound(View->Sound().NextButton(), GameSounds::kClick)};
 }
 

@@ -14,8 +14,8 @@
 #include "engine/ui/PointerClickTrigger.h"
 #include "engine/ui/Selectable.h"
 #include "game/support/audio/IKvAudio.h"
-#include "game/ui_framework/CustomButton.h"
 #include "game/support/audio/UiSound.h"
+#include "game/ui_framework/CustomButton.h"
 
 namespace sixages::game {
 namespace {

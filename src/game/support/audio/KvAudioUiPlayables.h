@@ -21,10 +21,11 @@ public:
                        std::shared_ptr<IKvAudio> kvAudio);
 
     /// For each playable in order and each marked control in declaration order: a click plays the mark's
-    /// clip through PlayUi, until the control's object is destroyed. A button clicks on a pointer click
-    /// and on submit, as its OnClick does; another selectable on a pointer click. A marked member that is
-    /// empty or not a selectable throws std::invalid_argument "Ui sound attribute can be applied only to
-    /// UI.Button, UI.Toggle, sound playable: <type>" and hooks nothing further.
+    /// clip through PlayUi, until the control's object is destroyed. A button (the engine's or the game's
+    /// CustomButton) clicks on a pointer click and on submit, as its own click event does; another
+    /// selectable on a pointer click. A marked member that is empty or not a selectable throws
+    /// std::invalid_argument "Ui sound attribute can be applied only to UI.Button, UI.Toggle, sound
+    /// playable: <type>" and hooks nothing further.
     void Initialize() override;
 
 private:
