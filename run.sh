@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 cmake --preset default >/dev/null
-cmake --build --preset default
+# Only the game and what it links: the tests and benchmarks are built by ./test.sh.
+cmake --build --preset default --target sixages
 game=build/default/src/sixages
 if [[ $# -gt 0 ]]; then
   exec "$game" "$@"

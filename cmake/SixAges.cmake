@@ -1,8 +1,9 @@
 # Helpers that give every module, test suite and benchmark the same shape.
 
-# Warnings are errors on our own code only; library headers come in as SYSTEM.
+# Warnings on our own code only; library headers come in as SYSTEM. They are errors where SIXAGES_WERROR is
+# on (the presets and CI); a packager's plain build with another compiler or optimiser does not fail on one.
 function(sixages_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${SIXAGES_WERROR}>:-Werror>)
 endfunction()
 
 # sixages_module(<name> SOURCES ... [PUBLIC deps...] [PRIVATE deps...])

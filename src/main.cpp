@@ -101,22 +101,51 @@ std::optional<std::int64_t> FrameLimit(const AppOptions& options, const InputRec
     return replay ? std::optional<std::int64_t>(replay->LastFrame()) : std::nullopt;
 }
 
-void SaveScreenshots(const RenderSystem& render, const std::vector<ScreenshotRequest>& screenshots) {
+// Saves the screenshots due this frame; a failure is reported and the run goes on. False when one failed.
+bool SaveScreenshots(const RenderSystem& render, const std::vector<ScreenshotRequest>& screenshots) {
+    bool saved = true;
     for (const ScreenshotRequest& shot : screenshots) {
-        if (shot.frame == Time::FrameCount()) {
+        if (shot.frame != Time::FrameCount()) {
+            continue;
+        }
+        try {
             render.SaveScreenshot(shot.path);
             Log::Info("Saved frame " + std::to_string(shot.frame) + " to " + shot.path);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "sixages: %s\n", e.what());
+            saved = false;
         }
     }
+    return saved;
 }
+
+// False, with one line each, when the run ended before a screenshot's frame.
+bool AllScreenshotsReached(const std::vector<ScreenshotRequest>& screenshots, std::int64_t frames) {
+    bool reached = true;
+    for (const ScreenshotRequest& shot : screenshots) {
+        if (shot.frame > frames) {
+            std::fprintf(stderr, "sixages: no screenshot %s: the run ended after frame %lld, before frame %lld\n",
+                         shot.path.c_str(), static_cast<long long>(frames), static_cast<long long>(shot.frame));
+            reached = false;
+        }
+    }
+    return reached;
+}
+
+// What a run did: its frames, and whether every screenshot asked for was saved.
+struct RunResult {
+    std::int64_t frames = 0;
+    bool screenshotsSaved = true;
+};
 
 // Runs frames until the limit or a quit request; recorded frames keep their recorded length. An autoplay
 // run's report gets each frame's simulated length and the time it took.
-std::int64_t RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecording* replay,
-                       const RenderSystem& render, game::AutoPlayReport* report) {
+RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecording* replay,
+                    const RenderSystem& render, game::AutoPlayReport* report) {
     FrameClock clock = options.headless || options.dt ? FrameClock::Fixed(options.dt.value_or(1.0f / 60.0f))
                                                       : FrameClock::Real();
     const std::optional<std::int64_t> limit = FrameLimit(options, replay);
+    RunResult result;
     while (!Application::IsQuitRequested() && (!limit || Time::FrameCount() < *limit)) {
         const float live = clock.Next();
         const InputFrame* recorded = replay ? replay->Find(Time::FrameCount() + 1) : nullptr;
@@ -127,9 +156,10 @@ std::int64_t RunFrames(FrameLoop& loop, const AppOptions& options, const InputRe
             report->AddFrame(dt, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                                      .count());
         }
-        SaveScreenshots(render, options.screenshots);
+        result.screenshotsSaved = SaveScreenshots(render, options.screenshots) && result.screenshotsSaved;
     }
-    return Time::FrameCount();
+    result.frames = Time::FrameCount();
+    return result;
 }
 
 // Live input comes from SDL in a window and from nowhere headless; an autoplay run adds its own to it.
@@ -145,7 +175,7 @@ std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSyste
 }
 
 // The window comes before the sound, so that a missing display is the first thing the run reports.
-std::int64_t Play(const AppOptions& options, std::shared_ptr<const InputRecording> replay) {
+RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> replay) {
     const std::uint32_t seed = replay ? replay->seed : options.seed;
     Random::InitState(seed);
     auto recorder =
@@ -170,7 +200,8 @@ std::int64_t Play(const AppOptions& options, std::shared_ptr<const InputRecordin
     });
     const DisposablePtr uiDrawing = AttachUi(render);
     AddPlatformHandlers(loop, input, render);
-    const std::int64_t frames = RunFrames(loop, options, replay.get(), render, options.autoplay ? &report : nullptr);
+    const RunResult result =
+        RunFrames(loop, options, replay.get(), render, options.autoplay ? &report : nullptr);
     if (!options.reportPath.empty()) {
         report.Write(options.reportPath, Application::PeakResidentMemoryKiB());
     }
@@ -178,10 +209,11 @@ std::int64_t Play(const AppOptions& options, std::shared_ptr<const InputRecordin
     shown.application.reset();
     SceneManager::Main().UnloadAll();
     Audio::Shutdown();
-    return frames;
+    return result;
 }
 
 int Run(const AppOptions& options) {
+    Application::CatchQuitSignals();
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
     std::shared_ptr<const InputRecording> replay;
@@ -189,10 +221,11 @@ int Run(const AppOptions& options) {
         replay = std::make_shared<const InputRecording>(InputRecording::Read(options.replayPath));
     }
     InitializeEngine(SIXAGES_ASSETS_DIR);
-    const std::int64_t frames = Play(options, std::move(replay));
+    const RunResult result = Play(options, std::move(replay));
     std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(),
-                static_cast<long long>(frames));
-    return 0;
+                static_cast<long long>(result.frames));
+    const bool reached = AllScreenshotsReached(options.screenshots, result.frames);
+    return result.screenshotsSaved && reached ? 0 : kExitFailed;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 /// game without files: every start is a new game.
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "game/simulation/save/CommonPlayerData.h"
@@ -17,6 +18,7 @@ public:
     std::shared_ptr<GameState> GetData() override { return state_; }
     void Remove() override { *state_ = GameState::Empty(); }
     void Save() override {}
+    void SetAside(std::string_view) override { *state_ = GameState::Empty(); }
 
 private:
     std::shared_ptr<GameState> state_ = std::make_shared<GameState>(GameState::Empty());

@@ -1,15 +1,19 @@
 // OpenURL starts the opener with posix_spawnp and an argument vector, so a URL cannot be read as shell
 // syntax. A URL starting with "-" would reach the opener as an option, and schemes like file: or a
 // desktop entry could start programs, so only https and mailto addresses are handed over. The opener is
-// not waited for: it is reaped by a detached thread so it leaves no zombie.
+// not waited for: it is reaped by a detached thread so it leaves no zombie. A quit signal only sets a flag
+// that the frame loop polls, so the frame in progress ends and the program shuts down as on any quit: no
+// handler runs in the middle of a save to leave a file half-written.
 #include "engine/app/Application.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -27,6 +31,10 @@ State& TheState() {
     static State state;
     return state;
 }
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void OnQuitSignal(int) { quitSignalled = 1; }
 }  // namespace
 
 const std::string& Application::PersistentDataPath() { return TheState().dataPath; }
@@ -75,9 +83,23 @@ bool Application::OpenURL(std::string_view url) {
 
 void Application::Quit() { TheState().quit = true; }
 
-bool Application::IsQuitRequested() { return TheState().quit; }
+void Application::CatchQuitSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    // Every signal is caught, the second too: `timeout` sends its signal to the process and again to its
+    // group, so one request may arrive twice.
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
-void Application::ResetQuit() { TheState().quit = false; }
+bool Application::IsQuitRequested() { return TheState().quit || quitSignalled != 0; }
+
+void Application::ResetQuit() {
+    TheState().quit = false;
+    quitSignalled = 0;
+}
 
 long Application::PeakResidentMemoryKiB() {
     rusage usage{};

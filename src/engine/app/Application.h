@@ -28,7 +28,11 @@ public:
 
     /// Asks the frame loop to stop after the current frame.
     static void Quit();
-    /// Whether Quit has been called.
+    /// Makes SIGINT and SIGTERM ask for a quit as Quit does, in every mode, instead of ending the process
+    /// midway (SDL's own handlers are kept out: they only queue an event that a headless run never reads).
+    /// Call before SDL starts.
+    static void CatchQuitSignals();
+    /// Whether Quit has been called or a quit signal has arrived.
     static bool IsQuitRequested();
     /// Forgets a Quit request (for tests and restarts).
     static void ResetQuit();

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/app/FrameLoop.h"
+#include "engine/json/FloatText.h"
+
 namespace sixages {
 namespace {
 
@@ -84,10 +87,14 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
             seedGiven = true;
         } else if (flag == "--dt") {
             options.dt = ParseNumber<float>(flag, value());
-            if (!(*options.dt > 0.0f))
-                throw std::invalid_argument("--dt must be greater than 0");
+            if (!(*options.dt > 0.0f && *options.dt <= FrameLoop::kMaxFrameTime))
+                throw std::invalid_argument("--dt must be greater than 0 and at most " +
+                                            FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) + " s, got " +
+                                            args[i]);
         } else if (flag == "--data-dir") {
             options.dataDir = value();
+            if (options.dataDir.empty())
+                throw std::invalid_argument("--data-dir needs a directory, got \"\"");
         } else if (flag == "--record") {
             options.recordPath = value();
         } else if (flag == "--replay") {

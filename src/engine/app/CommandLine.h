@@ -10,6 +10,9 @@
 
 namespace sixages {
 
+/// The scene a run starts in when --scene names none: the splash, which leads to the menu.
+inline constexpr const char* kDefaultScene = "SplashScene";
+
 /// A PNG of one frame that the run is to save.
 struct ScreenshotRequest {
     /// Where the PNG goes.
@@ -30,9 +33,9 @@ struct AppOptions {
     std::optional<std::int64_t> frames;
     /// Seed of the global Random.
     std::uint32_t seed = Random::DefaultSeed;
-    /// Fixed frame time; headless runs default to 1/60 s. [Units: s] [Limit: > 0]
+    /// Fixed frame time; headless runs default to 1/60 s. [Units: s] [Limit: > 0, <= FrameLoop::kMaxFrameTime]
     std::optional<float> dt;
-    /// Root of the persistent data; the XDG default when empty.
+    /// Root of the persistent data; the XDG default when not given (an empty --data-dir is refused).
     std::string dataDir;
     /// File to record the session's input to; none when empty.
     std::string recordPath;
@@ -40,9 +43,9 @@ struct AppOptions {
     std::string replayPath;
     /// Frames to save as PNGs, in the order given.
     std::vector<ScreenshotRequest> screenshots;
-    /// Scene to start in: "Demo" for the renderer's demo, "Game" straight into play, else a scene of
-    /// assets/scenes; the program's splash and menu when empty.
-    std::string scene;
+    /// Scene to start in: "SplashScene" for the program's splash and menu, "Demo" for the renderer's demo,
+    /// "Game" straight into play, else a scene of assets/scenes; the splash and menu too when empty.
+    std::string scene = kDefaultScene;
     /// The game plays itself through the same input a person gives it.
     bool autoplay = false;
     /// Where an autoplay run writes its JSON summary when it ends; none when empty. [Limit: needs autoplay]

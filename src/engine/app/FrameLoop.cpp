@@ -1,6 +1,8 @@
 // Handlers are kept in one array sorted by phase and order, so a frame is a single pass over it.
 // Physics uses a fixed step: the frame's scaled time is accumulated and every whole step runs the physics
-// handlers once, so trigger events do not depend on the frame rate.
+// handlers once, so trigger events do not depend on the frame rate. Both the time a frame adds and the steps
+// it runs are bounded, as game engines bound them: an absurd frame time would otherwise keep the step loop
+// running for ever (an infinite one) or for minutes, with no frame ever ending.
 #include "engine/app/FrameLoop.h"
 
 #include <algorithm>
@@ -18,13 +20,17 @@ void FrameLoop::AddHandler(FramePhase phase, std::function<void()> handler, int 
 }
 
 void FrameLoop::RunFrame(float dt) {
-    Time::BeginFrame(dt);
+    Time::BeginFrame(std::min(dt, kMaxFrameTime));
     RunPhase(FramePhase::Input);
-    fixedAccumulator_ += Time::DeltaTime();
-    while (fixedAccumulator_ >= kFixedStep) {
+    fixedAccumulator_ += std::min(Time::DeltaTime(), kMaxFrameTime);  // a time scale may stretch it again
+    int steps = 0;
+    for (; fixedAccumulator_ >= kFixedStep && steps < kMaxStepsPerFrame; ++steps) {
         fixedAccumulator_ -= kFixedStep;
-        ++fixedSteps_;
         RunPhase(FramePhase::Physics);
+    }
+    fixedSteps_ += steps;
+    if (fixedAccumulator_ >= kFixedStep) {
+        fixedAccumulator_ = 0.0f;
     }
     for (FramePhase phase : {FramePhase::Update, FramePhase::Animation, FramePhase::Tweens, FramePhase::LateUpdate}) {
         RunPhase(phase);

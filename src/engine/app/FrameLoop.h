@@ -25,12 +25,18 @@ class FrameLoop {
 public:
     /// Length of one physics step. [Units: s]
     static constexpr float kFixedStep = 1.0f / 50.0f;
+    /// Longest frame the loop simulates: a longer one (a huge --dt, a scaled frame) counts as this long,
+    /// so no frame time can keep the physics steps running. [Units: s]
+    static constexpr float kMaxFrameTime = 1.0f;
+    /// Most physics steps one frame runs; time beyond them is dropped rather than carried over.
+    static constexpr int kMaxStepsPerFrame = 50;
 
     /// Adds a handler; it runs in every later frame. Not to be called from inside a handler.
     void AddHandler(FramePhase phase, std::function<void()> handler, int order = 0);
     /// Skips the render phase (headless runs).
     void SetRenderEnabled(bool enabled) { renderEnabled_ = enabled; }
-    /// Starts a frame of `dt` seconds (Time::BeginFrame) and runs every phase. [Units: s] [Limit: >= 0]
+    /// Starts a frame of `dt` seconds, at most kMaxFrameTime (Time::BeginFrame), and runs every phase; the
+    /// physics phase runs at most kMaxStepsPerFrame steps. [Units: s] [Limit: >= 0]
     void RunFrame(float dt);
     /// Physics steps run so far.
     std::int64_t FixedStepCount() const { return fixedSteps_; }

@@ -1,11 +1,14 @@
 // One JSON object per line keeps a recording readable and lets a reader name the line of a fault. Floats
 // are stored as the doubles they widen to, which read back to the same float bit for bit, so a replay
 // hands out exactly the events and frame times that were recorded. Lines are parsed with faults as
-// std::invalid_argument, and Read puts the file and line in front of them.
+// std::invalid_argument, and Read puts the file and line in front of them. Reader and writer accept the same
+// values: a number beyond the float range would read as infinity, which JSON cannot hold (it would be
+// written back as null), and a frame longer than the frame loop simulates is no frame the game could run.
 #include "engine/app/InputRecording.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -14,7 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/json/Files.h"
+#include "engine/json/FloatText.h"
 #include "engine/json/JsonText.h"
 
 namespace sixages {
@@ -78,12 +83,32 @@ const Json& Member(const Json& object, const char* name) {
     return *found;
 }
 
+// Throws std::invalid_argument when `value` cannot be stored as a recording's number.
+void CheckFinite(float value, const char* name) {
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument(std::string("\"") + name + "\" must be a number within the float range");
+    }
+}
+
+// Throws std::invalid_argument when `dt` is no frame time the frame loop runs.
+void CheckFrameTime(float dt) {
+    if (!(dt >= 0.0f)) {
+        throw std::invalid_argument("\"dt\" must not be negative");
+    }
+    if (dt > FrameLoop::kMaxFrameTime) {
+        throw std::invalid_argument("\"dt\" must be at most " + FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) +
+                                    " s, got " + FormatFloatRoundTrip(dt));
+    }
+}
+
 float FloatMember(const Json& object, const char* name) {
     const Json& value = Member(object, name);
     if (!value.is_number()) {
         throw std::invalid_argument(std::string("\"") + name + "\" must be a number");
     }
-    return static_cast<float>(value.get<double>());
+    const auto number = static_cast<float>(value.get<double>());
+    CheckFinite(number, name);
+    return number;
 }
 
 std::int64_t IntegerMember(const Json& object, const char* name, std::int64_t low, std::int64_t high) {
@@ -114,6 +139,10 @@ Json ObjectOf(std::string_view line) {
 Json EventToJson(const InputEvent& event) {
     Json json{{"kind", NameOf(kKinds, event.kind)}};
     if (IsPointer(event.kind)) {
+        for (const auto& [value, name] : {std::pair{event.position.x, "x"}, std::pair{event.position.y, "y"},
+                                          std::pair{event.delta.x, "dx"}, std::pair{event.delta.y, "dy"}}) {
+            CheckFinite(value, name);
+        }
         json["pointer"] = event.pointerId;
         json["x"] = static_cast<double>(event.position.x);
         json["y"] = static_cast<double>(event.position.y);
@@ -164,9 +193,7 @@ InputFrame ParseFrame(std::string_view line, int previous) {
                                     std::to_string(previous));
     }
     frame.dt = FloatMember(json, "dt");
-    if (!(frame.dt >= 0.0f)) {
-        throw std::invalid_argument("\"dt\" must not be negative");
-    }
+    CheckFrameTime(frame.dt);
     const Json& events = Member(json, "events");
     if (!events.is_array()) {
         throw std::invalid_argument("\"events\" must be an array");
@@ -226,8 +253,14 @@ InputRecorder::InputRecorder(std::string path, std::uint32_t seed) : path_(std::
 
 void InputRecorder::Write(const InputFrame& frame) {
     Json events = Json::array();
-    for (const InputEvent& event : frame.events) {
-        events.push_back(EventToJson(event));
+    try {
+        CheckFrameTime(frame.dt);
+        for (const InputEvent& event : frame.events) {
+            events.push_back(EventToJson(event));
+        }
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error("Cannot record frame " + std::to_string(frame.frame) + " to " + path_ + ": " +
+                                 e.what());
     }
     WriteLine(WriteJsonText(
         Json{{"frame", frame.frame}, {"dt", static_cast<double>(frame.dt)}, {"events", std::move(events)}}));

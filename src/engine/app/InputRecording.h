@@ -15,7 +15,7 @@ namespace sixages {
 struct InputFrame {
     /// Frame number as Time::FrameCount gives it during the frame. [Limit: >= 1]
     int frame = 1;
-    /// Unscaled length of the frame. [Units: s] [Limit: >= 0]
+    /// Unscaled length of the frame. [Units: s] [Limit: >= 0, <= FrameLoop::kMaxFrameTime]
     float dt = 0.0f;
     /// The frame's events, in the order they were handed out.
     std::vector<InputEvent> events;
@@ -50,7 +50,8 @@ public:
     /// path when it cannot be written.
     InputRecorder(std::string path, std::uint32_t seed);
 
-    /// Appends `frame`; std::runtime_error naming the path when the write fails.
+    /// Appends `frame`; std::runtime_error naming the path when the write fails or the frame holds a value a
+    /// recording cannot (a frame time beyond FrameLoop::kMaxFrameTime, a coordinate that is not finite).
     void Write(const InputFrame& frame);
 
 private:

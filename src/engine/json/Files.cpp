@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -124,6 +126,39 @@ void WriteTextFileAtomic(const fs::path& path, std::string_view text) {
         Fail("write file", path, std::strerror(error));
     }
     SyncDirectory(directory);
+}
+
+int RemoveStaleTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    constexpr std::size_t kRandomPart = 6;  // the XXXXXX of mkostemp
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(DirectoryOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool temporary =
+            name.size() == prefix.size() + kRandomPart && name.starts_with(prefix) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c) != 0; });
+        std::error_code ignored;
+        if (temporary && entry.is_regular_file(ignored) && fs::remove(entry.path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+std::string KeepAside(const fs::path& path) {
+    fs::path aside = path.string() + ".corrupt";
+    std::error_code error;
+    for (int n = 1; fs::exists(fs::symlink_status(aside, error)); ++n) {
+        aside = path.string() + ".corrupt." + std::to_string(n);
+    }
+    try {
+        MoveFile(path, aside);
+        return "kept it as " + aside.string();
+    } catch (const std::runtime_error& failure) {
+        return "could not keep it aside: " + std::string(failure.what());
+    }
 }
 
 void MoveFile(const fs::path& from, const fs::path& to) {

@@ -17,6 +17,14 @@ void WriteTextFile(const std::filesystem::path& path, std::string_view text);
 /// target and flushes the directory. The file's permissions become owner read/write. Throws
 /// std::runtime_error naming the path and leaves no temporary file behind.
 void WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
+/// Deletes what WriteTextFileAtomic leaves behind when the process dies midway: the files beside `path`
+/// named as it is with "." and six letters or digits appended. A file that cannot be deleted is left for
+/// the next call. Returns the number deleted.
+int RemoveStaleTemporaries(const std::filesystem::path& path);
+/// Renames the file at `path` to "<path>.corrupt", or "<path>.corrupt.1", ".corrupt.2", ... when that is
+/// taken, so that neither a later write nor an earlier file set aside is lost. Never throws: returns what
+/// became of the file for a message, "kept it as <new path>" or "could not keep it aside: <why>".
+std::string KeepAside(const std::filesystem::path& path);
 /// Renames `from` to `to`, replacing a file at `to`; throws std::runtime_error naming both paths.
 void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Deletes the file at `path`; nothing happens when there is none. Throws std::runtime_error naming the path.

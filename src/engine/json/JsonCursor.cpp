@@ -3,16 +3,20 @@
 // missing member is reported at the pointer it would have had, which is where the author has to add it.
 //
 // Numbers are read strictly: Integer takes only integral JSON numbers that fit an int, so 2.5 enemies or a
-// count written as a string is reported instead of being rounded or ignored.
+// count written as a string is reported instead of being rounded or ignored; Number takes only what a float
+// holds, since a larger number would become infinity. A message shows a plain value as written but only the
+// kind of an array or object, and cuts long strings: a value can be as big as the file.
 #include "engine/json/JsonCursor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/json/FloatText.h"
 #include "engine/json/JsonError.h"
 #include "engine/json/JsonInt.h"
 
@@ -27,6 +31,20 @@ std::string JoinNames(std::span<const std::string_view> names) {
         joined.append(joined.empty() ? "" : ", ").append(name);
     }
     return joined;
+}
+
+// `value` for a message: a plain value as JSON text, at most kShownLength characters, else its kind.
+std::string Shown(const Json& value) {
+    constexpr std::size_t kShownLength = 80;
+    if (value.is_structured()) {
+        return value.type_name();
+    }
+    std::string text = value.dump();
+    if (text.size() > kShownLength) {
+        text.resize(kShownLength);
+        text += "...";
+    }
+    return text;
 }
 
 }  // namespace
@@ -81,28 +99,48 @@ std::vector<JsonCursor> JsonCursor::ElementsOr(std::string_view name) const {
 
 float JsonCursor::Number() const {
     if (!json_->is_number()) {
-        Fail("expected a number, found " + json_->dump());
+        Fail("expected a number, found " + Shown(*json_));
     }
-    return json_->get<float>();
+    const auto number = json_->get<float>();
+    if (!std::isfinite(number)) {
+        Fail("expected a number within the float range, found " + Shown(*json_));
+    }
+    return number;
+}
+
+float JsonCursor::Positive() const {
+    const float number = Number();
+    if (!(number > 0.0f)) {
+        Fail("expected a number greater than 0, found " + Shown(*json_));
+    }
+    return number;
+}
+
+float JsonCursor::AtLeast(float minimum) const {
+    const float number = Number();
+    if (number < minimum) {
+        Fail("expected a number of at least " + FormatFloatRoundTrip(minimum) + ", found " + Shown(*json_));
+    }
+    return number;
 }
 
 int JsonCursor::Integer() const {
     if (!FitsInt(*json_)) {
-        Fail("expected an integer, found " + json_->dump());
+        Fail("expected an integer, found " + Shown(*json_));
     }
     return json_->get<int>();
 }
 
 bool JsonCursor::Boolean() const {
     if (!json_->is_boolean()) {
-        Fail("expected true or false, found " + json_->dump());
+        Fail("expected true or false, found " + Shown(*json_));
     }
     return json_->get<bool>();
 }
 
 std::string JsonCursor::String() const {
     if (!json_->is_string()) {
-        Fail("expected a string, found " + json_->dump());
+        Fail("expected a string, found " + Shown(*json_));
     }
     return json_->get<std::string>();
 }
@@ -133,7 +171,7 @@ sixages::Color JsonCursor::Color() const {
 int JsonCursor::OneOf(std::span<const std::string_view> names) const {
     const auto found = std::ranges::find(names, String());
     if (found == names.end()) {
-        Fail("unknown value " + json_->dump() + ", expected one of " + JoinNames(names));
+        Fail("unknown value " + Shown(*json_) + ", expected one of " + JoinNames(names));
     }
     return static_cast<int>(found - names.begin());
 }
@@ -147,6 +185,31 @@ int JsonCursor::OneOfOrIndex(std::span<const std::string_view> names) const {
         Fail(std::to_string(index) + " is not a value of " + JoinNames(names));
     }
     return index;
+}
+
+template <>
+bool JsonCursor::As<bool>() const {
+    return Boolean();
+}
+template <>
+int JsonCursor::As<int>() const {
+    return Integer();
+}
+template <>
+float JsonCursor::As<float>() const {
+    return Number();
+}
+template <>
+std::string JsonCursor::As<std::string>() const {
+    return String();
+}
+template <>
+sixages::Vector3 JsonCursor::As<sixages::Vector3>() const {
+    return Vector3();
+}
+template <>
+sixages::Color JsonCursor::As<sixages::Color>() const {
+    return Color();
 }
 
 void JsonCursor::Fail(std::string_view what) const {

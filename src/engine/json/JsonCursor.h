@@ -52,8 +52,12 @@ public:
         return values;
     }
 
-    /// This number; fails for anything else.
+    /// This number, which must be finite as a float; fails for anything else.
     float Number() const;
+    /// This number, which must be finite and greater than 0 (a speed, a size); fails for anything else.
+    float Positive() const;
+    /// This number, which must be finite and at least `minimum`; fails for anything else.
+    float AtLeast(float minimum) const;
     /// This integral number; fails for fractions and for values outside the range of int.
     int Integer() const;
     /// This boolean; fails for anything else.
@@ -92,22 +96,18 @@ private:
     std::string pointer_;
 };
 
-template <class T>
-T JsonCursor::As() const {
-    if constexpr (std::is_same_v<T, bool>) {
-        return Boolean();
-    } else if constexpr (std::is_same_v<T, int>) {
-        return Integer();
-    } else if constexpr (std::is_same_v<T, float>) {
-        return Number();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return String();
-    } else if constexpr (std::is_same_v<T, sixages::Vector3>) {
-        return Vector3();
-    } else {
-        static_assert(std::is_same_v<T, sixages::Color>, "As reads bool, int, float, string, Vector3, Color");
-        return Color();
-    }
-}
+// As is defined for each type in the .cpp, where Vector3 and Color are complete.
+template <>
+bool JsonCursor::As<bool>() const;
+template <>
+int JsonCursor::As<int>() const;
+template <>
+float JsonCursor::As<float>() const;
+template <>
+std::string JsonCursor::As<std::string>() const;
+template <>
+sixages::Vector3 JsonCursor::As<sixages::Vector3>() const;
+template <>
+sixages::Color JsonCursor::As<sixages::Color>() const;
 
 }  // namespace sixages

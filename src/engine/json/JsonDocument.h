@@ -15,7 +15,12 @@ namespace sixages {
 /// One parsed document; neither copied nor moved, since its cursors point into it.
 class JsonDocument {
 public:
-    /// Parses `text`, named `file` in messages; throws JsonError "<file>: /: is not valid JSON (<reason>)".
+    /// Deepest nesting of arrays and objects an asset may have; deeper ones are refused before they are
+    /// built, so that no reader recurses deep enough to overflow the stack.
+    static constexpr int kMaxDepth = 64;
+
+    /// Parses `text`, named `file` in messages; throws JsonError "<file>: /: is not valid JSON (<reason>)",
+    /// or "<file>: <pointer>: nests deeper than 64 levels" naming the first array or object too deep.
     JsonDocument(std::string file, std::string_view text);
     /// Reads and parses the file at `path`, named path.string() in messages; throws JsonError
     /// "<file>: /: cannot be opened" when it cannot be read, or as the constructor.

@@ -68,7 +68,7 @@ std::string WriteJsonText(nlohmann::ordered_json document, JsonOmit omit) {
 nlohmann::ordered_json ReadJsonText(std::string_view text) {
     try {
         return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
+    } catch (const nlohmann::ordered_json::exception& error) {  // a number beyond double is out_of_range
         throw std::invalid_argument(std::string("Cannot read JSON: ") + error.what());
     }
 }

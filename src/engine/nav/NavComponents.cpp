@@ -33,17 +33,17 @@ void RegisterNavComponents() {
         .Field("settings", &NavMeshSurface::SetSettings)
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<NavMeshAgent>("NavMeshAgent")
-        .Field("speed", &NavMeshAgent::SetSpeed)
-        .Field("angularSpeed", &NavMeshAgent::SetAngularSpeed)
-        .Field("acceleration", &NavMeshAgent::SetAcceleration)
-        .Field("stoppingDistance", &NavMeshAgent::SetStoppingDistance)
+        .Field("speed", &NavMeshAgent::SetSpeed, NumberAtLeast{0.0f})
+        .Field("angularSpeed", &NavMeshAgent::SetAngularSpeed, NumberAtLeast{0.0f})
+        .Field("acceleration", &NavMeshAgent::SetAcceleration, NumberAtLeast{0.0f})
+        .Field("stoppingDistance", &NavMeshAgent::SetStoppingDistance, NumberAtLeast{0.0f})
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<NavGround>("NavGround")
-        .Field("size", &NavGround::SetSizeXZ)
+        .Field("size", &NavGround::SetSizeXZ, NumberAtLeast{0.0f})
         .Field("navMarked", &NavGround::SetNavMarked);
     registry.Register<NavBox>("NavBox")
         .Field("center", &NavBox::SetCenter)
-        .Field("size", &NavBox::SetSize)
+        .Field("size", &NavBox::SetSize, NumberAtLeast{0.0f})
         .Field("navMarked", &NavBox::SetNavMarked);
 }
 

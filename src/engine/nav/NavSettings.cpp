@@ -48,7 +48,8 @@ const Limit kLimits[] = {
      }},
     {"maxAgents", "must be 1 to 1000",
      [](const NavSettings& s) { return s.maxAgents >= 1 && s.maxAgents <= 1000; }},
-    {"tileCacheCapacity", "must be >= 0", [](const NavSettings& s) { return s.tileCacheCapacity >= 0; }},
+    {"tileCacheCapacity", "must be 0 to 65536",
+     [](const NavSettings& s) { return s.tileCacheCapacity >= 0 && s.tileCacheCapacity <= 65536; }},
 };
 
 const Limit* FirstBroken(const NavSettings& settings) {
@@ -136,6 +137,9 @@ private:
     float NumberAt(const Json& value, const std::string& pointer) const {
         if (!value.is_number()) {
             Fail(pointer, "is not a number");
+        }
+        if (!std::isfinite(value.get<float>())) {
+            Fail(pointer, "is not a number within the float range");
         }
         return value.get<float>();
     }

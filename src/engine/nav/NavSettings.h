@@ -36,7 +36,7 @@ struct NavSettings {
     Vector3 queryExtents = {3.0f, 6.0f, 3.0f};
     /// Most agents the crowd moves at once; further agents are not on the mesh. [Limit: 1..1000]
     int maxAgents = 128;
-    /// Most built tiles kept for reuse; the least recently used go first. [Limit: >= 0]
+    /// Most built tiles kept for reuse; the least recently used go first. [Limit: 0..65536]
     int tileCacheCapacity = 256;
 
     /// Throws std::invalid_argument "Invalid navigation settings: <field>: <limit>" for the first field

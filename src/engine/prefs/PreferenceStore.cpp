@@ -6,7 +6,7 @@
 //
 // A file that breaks the caller's limits, does not parse, or holds anything but these three sections of
 // well-typed values, is renamed aside rather than read in part: a later Save would otherwise overwrite what
-// it could not understand.
+// it could not understand. Temporary files of saves that a crash interrupted are deleted when the store opens.
 #include "engine/prefs/PreferenceStore.h"
 
 #include <algorithm>
@@ -78,15 +78,7 @@ Values ReadValues(const Json& document) {
 }
 
 void SetAside(const fs::path& path, std::string_view reason) {
-    fs::path aside = path;
-    aside += ".corrupt";
-    std::string outcome;
-    try {
-        MoveFile(path, aside);
-        outcome = "kept it as " + aside.string();
-    } catch (const std::runtime_error& error) {
-        outcome = "could not keep it aside: " + std::string(error.what());
-    }
+    const std::string outcome = KeepAside(path);
     Log::Error("Cannot load preferences from " + path.string() + " (" + std::string(reason) + "); " +
                outcome + "; starting with no preferences");
 }
@@ -95,6 +87,7 @@ void SetAside(const fs::path& path, std::string_view reason) {
 
 PreferenceStore::PreferenceStore(fs::path filePath, std::optional<ReadLimits> limits)
     : filePath_(std::move(filePath)) {
+    RemoveStaleTemporaries(filePath_);
     if (!FileExists(filePath_)) {
         return;
     }

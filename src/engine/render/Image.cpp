@@ -1,5 +1,7 @@
 // The PNG encoder is stb_image_write; its implementation is compiled here and nowhere else. PNG rows go top
-// first while our images keep OpenGL's bottom-first order, so SavePng hands stb the rows reversed.
+// first while our images keep OpenGL's bottom-first order, so SavePng hands stb the rows reversed. stb
+// encodes into memory and the file is written by our own file code: stb's own writer does not check its
+// writes, so a full disk would pass for a saved screenshot.
 #include "engine/render/Image.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "engine/json/Files.h"
 #include "engine/render/TexturePixels.h"
 
 namespace sixages {
@@ -35,9 +38,18 @@ void SavePng(const Image& image, const std::string& path) {
         std::copy(source, source + static_cast<std::ptrdiff_t>(stride),
                   topFirst.begin() + static_cast<std::ptrdiff_t>((image.Height() - 1 - row) * stride));
     }
-    if (stbi_write_png(path.c_str(), image.Width(), image.Height(), 4, topFirst.data(),
-                       static_cast<int>(stride)) == 0) {
-        throw std::runtime_error("Cannot write the PNG file " + path);
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, image.Width(), image.Height(), 4, topFirst.data(),
+                               static_cast<int>(stride)) == 0) {
+        throw std::runtime_error("Cannot encode the PNG file " + path);
+    }
+    try {
+        WriteTextFile(path, png);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("Cannot write the PNG file " + path + ": " + error.what());
     }
 }
 

@@ -27,6 +27,11 @@ struct ComponentType {
 template <class T>
 class ComponentTypeBuilder;
 
+/// The least value a number field of a template takes.
+struct NumberAtLeast {
+    float value = 0.0f;
+};
+
 /// Component types by name. Modules register their types at start-up; templates are read against it.
 class ComponentRegistry {
 public:
@@ -72,6 +77,20 @@ public:
             return [setter, value = FieldCodec<Value>::Read(j, site, state)](Component& c, const IObjectLookup& lookup) {
                 (static_cast<T&>(c).*setter)(value(lookup));
             };
+        };
+        return *this;
+    }
+
+    /// A number or vector field set through a setter that refuses numbers below `minimum`: the template is
+    /// held to the same limit when it loads, so its file and JSON path are named rather than the instance
+    /// failing. V is float, Vector2 or Vector3.
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    ComponentTypeBuilder& Field(std::string name, void (C::*setter)(V), NumberAtLeast minimum) {
+        type_.fields[std::move(name)] = [setter, minimum](const nlohmann::json& j, const TemplateSite& site,
+                                                          TemplateLoadState&) -> FieldSetter {
+            const V value = detail::NumbersAtLeast<V>(site.At(j), minimum.value);
+            return [setter, value](Component& c, const IObjectLookup&) { (static_cast<T&>(c).*setter)(value); };
         };
         return *this;
     }

@@ -55,6 +55,25 @@ namespace detail {
 JsonCursor NumberList(const nlohmann::json& j, const TemplateSite& site, std::size_t min, std::size_t max);
 void CheckAssetExists(const std::string& assetsRoot, const std::string& path, const TemplateSite& site);
 
+/// `at` as V (float, [x, y] as Vector2 or [x, y, z] as Vector3) with every number at least `minimum`.
+template <class V>
+V NumbersAtLeast(const JsonCursor& at, float minimum) {
+    if constexpr (std::is_same_v<V, float>) {
+        return at.AtLeast(minimum);
+    } else {
+        constexpr std::size_t kCount = std::is_same_v<V, Vector2> ? 2 : 3;
+        at.Numbers(kCount, kCount);  // a wrong count is reported as for any vector
+        const std::vector<JsonCursor> elements = at.Elements();
+        float xyz[3] = {};
+        for (std::size_t i = 0; i < kCount; ++i) xyz[i] = elements[i].AtLeast(minimum);
+        if constexpr (kCount == 2) {
+            return V{xyz[0], xyz[1]};
+        } else {
+            return V{xyz[0], xyz[1], xyz[2]};
+        }
+    }
+}
+
 template <class V>
 Decoded<V> Constant(V value) {
     return [value = std::move(value)](const IObjectLookup&) { return value; };

@@ -104,7 +104,8 @@ Prefab::Node::ComponentEntry ReadComponent(const Json& json, const TemplateSite&
 }
 
 void CheckKeys(const Json& json, const TemplateSite& site, std::initializer_list<const char*> allowed) {
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();  // a named variable: lambdas may not capture structured bindings
         if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end()) {
             (site / key).Fail("unknown member \"" + key + "\"");
         }

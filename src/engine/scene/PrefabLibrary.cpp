@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonDocument.h"
 #include "engine/scene/Prefab.h"
 
 namespace sixages {
@@ -61,16 +61,11 @@ std::shared_ptr<const Prefab> PrefabLibrary::Load(const std::string& key,
     std::ifstream in(file);
     if (!in)
         Fail(referencedFrom, "no template \"" + key + "\" (" + file + ")");
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw TemplateError(file + ": /: not JSON: " + e.what());
-    }
+    const JsonDocument document = JsonDocument::Read(file);
     loading_.push_back(key);
     std::shared_ptr<const Prefab> prefab;
     try {
-        prefab = Prefab::Read(document, TemplateSite{file, ""}, *this);
+        prefab = Prefab::Read(document.Root().Value(), TemplateSite{file, ""}, *this);
     } catch (...) {
         loading_.pop_back();
         throw;

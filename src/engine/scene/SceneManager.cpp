@@ -1,6 +1,8 @@
 // Operations are jobs advanced once per update: a load makes one root object per frame, so progress moves
 // over frames the way a streamed load would; unloads and releases take one frame. Jobs started while the
-// jobs run (from completion callbacks) take their first step in the next update.
+// jobs run (from completion callbacks) take their first step in the next update. A load cut short by the
+// unload of its scene runs no callback: a callback expects the scene it waited for, and one run from inside
+// an unload (often a destructor) would have nothing to work on.
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonDocument.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
@@ -37,19 +40,16 @@ std::vector<std::shared_ptr<const Prefab>> ReadSceneFile(const std::string& name
     if (!plainName || !in) {
         throw std::invalid_argument("Scene \"" + name + "\" is not in the build (no " + file + ")");
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw TemplateError(file + ": /: not JSON: " + e.what());
-    }
+    const JsonDocument parsed = JsonDocument::Read(file);
+    const nlohmann::json& document = parsed.Root().Value();
     const TemplateSite site{file, ""};
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
         site.Fail("a scene needs a list of \"objects\"");
     }
+    const nlohmann::json& objects = document["objects"];
     std::vector<std::shared_ptr<const Prefab>> roots;
-    for (std::size_t i = 0; i < document["objects"].size(); ++i) {
-        roots.push_back(Prefab::Read(document["objects"][i], site / "objects" / i, PrefabLibrary::Main()));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        roots.push_back(Prefab::Read(objects[i], site / "objects" / i, PrefabLibrary::Main()));
     }
     return roots;
 }
@@ -68,6 +68,11 @@ void AsyncOperation::Complete() {
     progress_ = 1.0f;
     done_ = true;
     for (auto& callback : std::exchange(callbacks_, {})) callback();
+}
+
+void AsyncOperation::Abandon() {
+    done_ = true;
+    callbacks_.clear();
 }
 
 SceneManager::SceneManager() = default;
@@ -163,7 +168,7 @@ void SceneManager::RemoveScene(Scene& scene) {
         if (job->kind == Job::Kind::Load && job->scene == &scene && !job->finished) {
             job->finished = true;
             job->roots.clear();
-            job->operation->Complete();
+            job->operation->Abandon();
         }
     }
     const auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });

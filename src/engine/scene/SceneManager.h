@@ -18,7 +18,8 @@ enum class LoadSceneMode {
 };
 
 /// A load, unload or release running over frames. Progress goes from 0 to 1; completion callbacks run
-/// once, in the update phase of the frame it completes in.
+/// once, in the update phase of the frame it completes in. A load whose scene is unloaded before it
+/// completes is abandoned: it counts as done, and its callbacks never run, since their scene is gone.
 class AsyncOperation {
 public:
     /// Fraction done. [Range: 0..1]
@@ -31,6 +32,7 @@ public:
 private:
     friend class SceneManager;
     void Complete();
+    void Abandon();
 
     float progress_ = 0.0f;
     bool done_ = false;

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 #include "engine/scene/Behaviour.h"
@@ -58,18 +57,22 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
-    SceneObject* found = nullptr;
+    if (path.empty()) {
+        return nullptr;
+    }
     const Owned* candidates = &children_;
-    for (const auto part : std::views::split(path, '/')) {
-        const std::string_view name(part.begin(), part.end());
-        const auto it = std::ranges::find(*candidates, name, &SceneObject::name_);
+    for (;;) {
+        const std::size_t slash = path.find('/');
+        const auto it = std::ranges::find(*candidates, path.substr(0, slash), &SceneObject::name_);
         if (it == candidates->end()) {
             return nullptr;
         }
-        found = it->get();
-        candidates = &found->children_;
+        if (slash == std::string_view::npos) {
+            return it->get();
+        }
+        candidates = &(*it)->children_;
+        path.remove_prefix(slash + 1);
     }
-    return found;
 }
 
 void SceneObject::DontDestroyOnLoad() {

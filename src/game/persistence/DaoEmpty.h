@@ -20,6 +20,8 @@ public:
     void Save(const T& entity) override { _data = std::make_shared<T>(entity); }
     std::shared_ptr<T> Load() override { return _data; }
     void Remove() override { _data = nullptr; }
+    /// Forgets the record: there is no file to keep.
+    void SetAside(std::string_view) override { _data = nullptr; }
 
 private:
     static inline const std::string kNoPath;

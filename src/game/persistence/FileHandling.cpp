@@ -1,6 +1,7 @@
 // Limits come before parsing (the engine's ReadLimitedText checks them), so neither a huge nor a deeply
-// nested file can exhaust memory or the stack. A missing file is reported like any other one that cannot
-// be loaded, although it is what a first start finds: the line tells which fallback the game runs on.
+// nested file can exhaust memory or the stack. A missing file is what a first start finds, so it is only
+// noted; a file that is there but cannot be used is a fault: it is logged as an error and set aside, since
+// the fallback record would otherwise be saved over it and the player's data lost without a trace.
 #include "game/persistence/FileHandling.h"
 
 #include <stdexcept>
@@ -40,12 +41,28 @@ void FileHandling::DeleteIfExists(const fs::path& path) {
 
 bool FileHandling::ReadJson(const fs::path& path, std::uintmax_t maxBytes,
                             const std::function<void(const nlohmann::ordered_json&)>& read) {
+    if (!FileExists(path)) {
+        Log::Info("No " + path.string() + " yet; starting without it");
+        return false;
+    }
     try {
         read(ReadJsonText(ReadLimitedText(path, {maxBytes, kMaxJsonDepth})));
         return true;
     } catch (const std::exception& error) {
-        Log::Error("Cannot load " + path.string() + ": " + error.what());
+        SetAside(path, "load", error.what());
         return false;
+    }
+}
+
+void FileHandling::SetAside(const fs::path& path, std::string_view action, std::string_view reason) {
+    Log::Error("Cannot " + std::string(action) + " " + path.string() + ": " + std::string(reason) + "; " +
+               KeepAside(path));
+}
+
+void FileHandling::RemoveStaleTemporaries(const fs::path& path) {
+    const int removed = sixages::RemoveStaleTemporaries(path);
+    if (removed > 0) {
+        Log::Info("Deleted " + std::to_string(removed) + " temporary files of interrupted writes of " + path.string());
     }
 }
 

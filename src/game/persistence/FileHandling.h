@@ -24,10 +24,17 @@ struct FileHandling {
 
     /// Parses the file, if it holds at most `maxBytes` and nests arrays and objects at most kMaxJsonDepth
     /// deep (checked before any parsing), and calls `read` with the document, which may throw
-    /// std::invalid_argument for a wrong shape. Returns true when that worked; any failure, a missing file
-    /// too, gives false with one error line naming the file. [Units: bytes]
+    /// std::invalid_argument for a wrong shape or a broken invariant. Returns true when that worked. A
+    /// missing file, as on a first start, gives false with one info line; any other failure gives false,
+    /// sets the file aside (see SetAside) and logs one error line naming the file and the reason. [Units: bytes]
     static bool ReadJson(const std::filesystem::path& path, std::uintmax_t maxBytes,
                          const std::function<void(const nlohmann::ordered_json&)>& read);
+    /// Renames the stored file aside (engine KeepAside) so that the next save does not overwrite what could
+    /// not be used, and logs one error line "Cannot <action> <file>: <reason>; kept it as <aside>".
+    static void SetAside(const std::filesystem::path& path, std::string_view action, std::string_view reason);
+    /// Deletes the temporary files that interrupted writes of the file left beside it (engine
+    /// RemoveStaleTemporaries).
+    static void RemoveStaleTemporaries(const std::filesystem::path& path);
 };
 
 }  // namespace sixages::game

@@ -28,4 +28,9 @@ void GameStateService::Save() {
     _dao->Save(*_cachedData);
 }
 
+void GameStateService::SetAside(std::string_view reason) {
+    _cachedData = NewEmptyState();
+    _dao->SetAside(reason);
+}
+
 }  // namespace sixages::game

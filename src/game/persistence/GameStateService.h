@@ -26,6 +26,7 @@ public:
     void Remove() override;
     /// Hands the cached state to the store, which writes it in the background.
     void Save() override;
+    void SetAside(std::string_view reason) override;
 
 private:
     std::shared_ptr<IDao<GameState>> _dao;

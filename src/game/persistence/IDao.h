@@ -2,6 +2,7 @@
 /// IDao: the data-access object that stores one record of type T.
 
 #include <memory>
+#include <string_view>
 
 namespace sixages::game {
 
@@ -16,6 +17,9 @@ public:
     virtual std::shared_ptr<T> Load() = 0;
     /// Deletes the stored record.
     virtual void Remove() = 0;
+    /// The stored record loaded but cannot be used (`reason`): its file is renamed aside, never deleted, and
+    /// one error line names it and the reason.
+    virtual void SetAside(std::string_view reason) = 0;
 };
 
 }  // namespace sixages::game

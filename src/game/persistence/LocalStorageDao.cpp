@@ -8,7 +8,9 @@
 
 namespace sixages::game {
 
-LocalStorage::LocalStorage(std::string filename) : _filePath(Application::PersistentDataPath() + filename) {}
+LocalStorage::LocalStorage(std::string filename) : _filePath(Application::PersistentDataPath() + filename) {
+    FileHandling::RemoveStaleTemporaries(_filePath);
+}
 
 void LocalStorage::SaveWith(const std::function<std::string()>& serialize) const {
     std::string text;
@@ -27,6 +29,10 @@ bool LocalStorage::LoadWith(const std::function<void(const nlohmann::ordered_jso
 
 void LocalStorage::RemoveFile() const {
     FileHandling::DeleteIfExists(_filePath);
+}
+
+void LocalStorage::SetFileAside(std::string_view reason) const {
+    FileHandling::SetAside(_filePath, "use", reason);
 }
 
 }  // namespace sixages::game

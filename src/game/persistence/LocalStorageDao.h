@@ -22,7 +22,8 @@ public:
     static constexpr std::size_t kMaxFileSize = 1024u * 1024u;
 
     /// The persistent-data directory path followed directly by `filename`: for a directory ending in
-    /// "files" and "commonPlayerData", the sibling file "filescommonPlayerData".
+    /// "files" and "commonPlayerData", the sibling file "filescommonPlayerData". Temporary files that
+    /// interrupted writes of it left behind are deleted.
     explicit LocalStorage(std::string filename);
 
     /// Where the record is stored.
@@ -35,6 +36,8 @@ protected:
     bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
     /// Deletes the file if there is one; failures are logged.
     void RemoveFile() const;
+    /// Renames the file aside with one error line naming it and `reason`.
+    void SetFileAside(std::string_view reason) const;
 
 private:
     std::string _filePath;
@@ -59,6 +62,7 @@ public:
         return record;
     }
     void Remove() override { RemoveFile(); }
+    void SetAside(std::string_view reason) override { SetFileAside(reason); }
 };
 
 }  // namespace sixages::game

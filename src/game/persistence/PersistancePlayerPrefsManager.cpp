@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 // The engine store starts empty from a missing file without a word; the game names the file it runs without.
 const fs::path& ReportedIfMissing(const fs::path& file) {
     if (!FileExists(file)) {
-        Log::Error("Cannot load preferences from " + file.string() +
-                   " (there is no such file); starting with no preferences");
+        Log::Info("No preferences at " + file.string() + " yet; starting with no preferences");
     }
     return file;
 }

@@ -20,7 +20,7 @@ public:
     static constexpr std::uintmax_t kMaxFileSize = 1024u * 1024u;
 
     /// The preferences in `file`, by default "playerPrefs" in the persistent-data directory; a missing file
-    /// gives no preferences and one error line naming it.
+    /// gives no preferences and one info line naming it.
     explicit PersistancePlayerPrefsManager(const std::filesystem::path& file = DefaultFile());
     /// "<persistent-data directory>/playerPrefs".
     static std::filesystem::path DefaultFile();

@@ -1,5 +1,6 @@
 // The volume is written as the double that equals the float, so reading it back and narrowing gives the
-// same float; its text may show more digits than were typed.
+// same float; its text may show more digits than were typed. A level outside the six is refused here: every
+// per-level table is indexed by it, so it would stop the game at start with no file named.
 #include "game/persistence/PlayerDataJson.h"
 
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/persistence/JsonFields.h"
+#include "game/world/config/ConfigEnums.h"
 
 namespace sixages::game {
 namespace {
@@ -49,6 +51,10 @@ CommonPlayerData JsonRecord<CommonPlayerData>::Read(const Json& document) {
     JsonFields::Member(document, "HasCactus", data.HasCactus, &JsonFields::Bool);
     JsonFields::Member(document, "FirstStart", data.FirstStart, &JsonFields::Bool);
     JsonFields::Member(document, "Tasks", data.Tasks, &ReadTasks);
+    if (data.CurrentLevel < 0 || data.CurrentLevel >= kLevelCount) {
+        throw std::invalid_argument("CurrentLevel is " + std::to_string(data.CurrentLevel) + ", not a level from 0 to " +
+                                    std::to_string(kLevelCount - 1));
+    }
     return data;
 }
 

@@ -11,7 +11,7 @@
 
 namespace sixages::game {
 
-/// The player's progress.
+/// The player's progress; Read throws std::invalid_argument naming CurrentLevel when it is no level 0 to 5.
 template <>
 struct JsonRecord<CommonPlayerData> {
     static nlohmann::ordered_json Write(const CommonPlayerData& data);

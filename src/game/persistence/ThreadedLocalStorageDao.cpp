@@ -143,9 +143,17 @@ void ThreadedLocalStorage::LogFailure(const std::string& message) const {
     Log::Error("Cannot save " + _paths.File.string() + ": " + message);
 }
 
-bool ThreadedLocalStorage::LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const {
+const std::filesystem::path& ThreadedLocalStorage::ReadablePath() const {
     const bool onlyOld = !FileExists(_paths.File) && FileExists(_paths.OldFile);
-    return FileHandling::ReadJson(onlyOld ? _paths.OldFile : _paths.File, kMaxFileSize, read);
+    return onlyOld ? _paths.OldFile : _paths.File;
+}
+
+bool ThreadedLocalStorage::LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const {
+    return FileHandling::ReadJson(ReadablePath(), kMaxFileSize, read);
+}
+
+void ThreadedLocalStorage::SetFileAside(std::string_view reason) const {
+    FileHandling::SetAside(ReadablePath(), "restore", reason);
 }
 
 void ThreadedLocalStorage::RemoveFiles() {

@@ -55,6 +55,8 @@ protected:
     bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
     /// Deletes the main, the ".new" and the ".old" file.
     void RemoveFiles();
+    /// Renames the file LoadWith reads aside, with one error line naming it and `reason`.
+    void SetFileAside(std::string_view reason) const;
 
 private:
     using Pool = std::shared_ptr<DataPool>;
@@ -71,6 +73,7 @@ private:
     void Written(const Pool& pool);
     void Release(Pool pool);
     void LogFailure(const std::string& message) const;
+    const std::filesystem::path& ReadablePath() const;
 
     std::shared_ptr<ISeparateThreadExecutor<std::string>> _stringThreadExecutor;
     std::shared_ptr<ISeparateThreadExecutor<std::shared_ptr<DataPool>>> _bytesThreadExecutor;
@@ -112,6 +115,7 @@ public:
         return record;
     }
     void Remove() override { RemoveFiles(); }
+    void SetAside(std::string_view reason) override { SetFileAside(reason); }
 };
 
 }  // namespace sixages::game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,18 @@ TEST(Application, QuitIsRememberedUntilReset) {
     EXPECT_TRUE(Application::IsQuitRequested());
     Application::ResetQuit();
     EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+// A headless run once ignored Ctrl-C and `timeout`: SDL's handlers only queue an event it never reads.
+TEST(Application, QuitSignalsAskForAQuitAsQuitDoes) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Application::ResetQuit();
+        Application::CatchQuitSignals();
+        std::raise(signal);
+        EXPECT_TRUE(Application::IsQuitRequested()) << signal;
+        Application::ResetQuit();
+        EXPECT_FALSE(Application::IsQuitRequested());
+    }
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ TEST(CommandLine, ScreenshotsRepeatAndSplitAtTheLastAt) {
     EXPECT_EQ(o.replayPath, "session.jsonl");
 }
 
+// A run without --scene once showed nothing at all; it starts at the splash, which leads to the menu.
+TEST(CommandLine, WithoutASceneTheRunStartsAtTheSplash) {
+    EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "300"}).scene, "SplashScene");
+    EXPECT_EQ(ParseCommandLine({}).scene, kDefaultScene);
+    EXPECT_NE(UsageText().find("--scene NAME"), std::string::npos);
+}
+
 // Flags that go together badly are rejected whichever comes first.
 TEST(CommandLine, RejectsBadValuesAndClashingFlagsNamingTheFlag) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
@@ -42,6 +49,11 @@ TEST(CommandLine, RejectsBadValuesAndClashingFlagsNamingTheFlag) {
         {{"--frames", "ten"}, "--frames needs a number"},
         {{"--frames", "-1"}, "--frames must not be negative"},
         {{"--dt", "0"}, "--dt must be greater than 0"},
+        {{"--dt", "inf"}, "--dt must be greater than 0 and at most 1 s, got inf"},
+        {{"--dt", "nan"}, "--dt must be greater than 0 and at most 1 s, got nan"},
+        {{"--dt", "1e6"}, "--dt must be greater than 0 and at most 1 s, got 1e6"},
+        {{"--dt", "100000"}, "at most 1 s, got 100000"},
+        {{"--data-dir", ""}, "--data-dir needs a directory, got \"\""},
         {{"--seed", "-3"}, "--seed needs a number"},
         {{"--fly"}, "unknown option --fly"},
         {{"--record"}, "--record needs a value"},

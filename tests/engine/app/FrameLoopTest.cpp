@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,26 @@ TEST_F(FrameLoopTest, PhysicsRunsFiftyFixedStepsPerSimulatedSecondWhateverTheFra
     EXPECT_NEAR(steps, 50, 1);
     loop.RunFrame(0.0f);
     EXPECT_EQ(loop.FixedStepCount(), steps) << "a zero-length frame runs no step";
+}
+
+// An unbounded frame time once kept the step loop running for ever (infinity) or for minutes (1e6 s).
+TEST_F(FrameLoopTest, NoFrameTimeRunsMoreThanTheBoundedNumberOfPhysicsSteps) {
+    for (const float dt : {std::numeric_limits<float>::infinity(), 1e6f, 100000.0f, 1.5f}) {
+        FrameLoop bounded;
+        int steps = 0;
+        bounded.AddHandler(FramePhase::Physics, [&] { ++steps; });
+        bounded.RunFrame(dt);
+        EXPECT_LE(Time::DeltaTime(), FrameLoop::kMaxFrameTime) << dt;
+        bounded.RunFrame(0.0f);
+        EXPECT_LE(steps, FrameLoop::kMaxStepsPerFrame) << dt << ": no backlog is carried into the next frame";
+        EXPECT_GE(steps, FrameLoop::kMaxStepsPerFrame - 1) << dt << ": a long frame still simulates its bound";
+    }
+    Time::SetTimeScale(1000.0f);
+    int steps = 0;
+    loop.AddHandler(FramePhase::Physics, [&] { ++steps; });
+    loop.RunFrame(FrameLoop::kMaxFrameTime);
+    Time::SetTimeScale(1.0f);
+    EXPECT_LE(steps, FrameLoop::kMaxStepsPerFrame) << "a time scale cannot stretch the bound";
 }
 
 TEST_F(FrameLoopTest, HeadlessSkipsOnlyTheRenderPhase) {

@@ -73,6 +73,12 @@ TEST_F(InputRecordingFile, MalformedLinesFailNamingTheFileAndLine) {
         {header +
              "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"PointerUp\",\"pointer\":0,\"x\":1,\"y\":2}]}",
          ":2: \"dx\" is missing"},
+        {header + "{\"frame\":1,\"dt\":1e30,\"events\":[]}\n", ":2: \"dt\" must be at most 1 s, got 1e+30"},
+        {header + "{\"frame\":1,\"dt\":1e39,\"events\":[]}\n", ":2: \"dt\" must be a number within the float range"},
+        {header + "{\"frame\":1,\"dt\":1e400,\"events\":[]}\n", ":2: Cannot read JSON"},
+        {header + "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"PointerUp\",\"pointer\":0,\"x\":1e39,"
+                  "\"y\":2,\"dx\":0,\"dy\":0,\"button\":0}]}",
+         ":2: \"x\" must be a number within the float range"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -80,6 +86,26 @@ TEST_F(InputRecordingFile, MalformedLinesFailNamingTheFileAndLine) {
             ADD_FAILURE() << "accepted " << text;
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()).find(path_ + message), 0u) << e.what();
+        }
+    }
+}
+
+// Whatever the recorder writes reads back: a value the reader refuses is refused when it is written.
+TEST_F(InputRecordingFile, TheRecorderRefusesWhatTheReaderWouldRefuse) {
+    using enum InputEventKind;
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<InputFrame, std::string>> cases = {
+        {{1, 2.0f, {}}, "\"dt\" must be at most 1 s"},
+        {{1, 0.1f, {Pointer(PointerMove, 0, {inf, 0.0f}, {0, 0})}}, "\"x\" must be a number within the float range"},
+        {{1, 0.1f, {Pointer(PointerMove, 0, {0.0f, 0.0f}, {0, -inf})}}, "\"dy\" must be a number"},
+    };
+    for (const auto& [frame, message] : cases) {
+        InputRecorder recorder(path_, 1);
+        try {
+            recorder.Write(frame);
+            ADD_FAILURE() << "wrote " << message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(path_ + ": " + message), std::string::npos) << e.what();
         }
     }
 }

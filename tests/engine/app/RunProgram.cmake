@@ -1,6 +1,11 @@
 # Runs the sixages binary (PROGRAM) in WORK_DIR for one CASE and fails with a message when it misbehaves.
 #   screenshot: the demo on SDL's offscreen driver saves frame 3 as a 540 x 960 PNG.
 #   no-display: with a video driver that cannot start, one line naming SDL's error and exit status 3.
+#   signal-INT, signal-TERM: a headless run of the default scene (the game) with no frame limit, sent the signal after 3 s, ends
+#     cleanly with status 0 (it is killed 20 s later otherwise).
+#   no-frames: the game run for 0 frames, and replaying a recording that holds only its header, exit 0.
+#   screenshots: a screenshot the run never reaches, and one that cannot be written, each fail with a
+#     line naming the file and exit status 1.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(ENV{SDL_AUDIODRIVER} dummy)
@@ -31,6 +36,36 @@ elseif(CASE STREQUAL "no-display")
   string(STRIP "${err}" line)
   if(NOT status EQUAL 3 OR line MATCHES "\n" OR NOT line MATCHES "^sixages: cannot open the game window: .*no-such-driver")
     message(FATAL_ERROR "expected exit status 3 and one line naming the driver, got ${status}:\n${err}")
+  endif()
+elseif(CASE MATCHES "^signal-(INT|TERM)$")
+  execute_process(COMMAND timeout --preserve-status -k 20 -s ${CMAKE_MATCH_1} 3 "${PROGRAM}" --headless
+      --data-dir "${WORK_DIR}/data"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "ran [0-9]+ frames")
+    message(FATAL_ERROR "SIG${CMAKE_MATCH_1} did not end the run cleanly, status ${status}:\n${out}${err}")
+  endif()
+elseif(CASE STREQUAL "no-frames")
+  file(WRITE "${WORK_DIR}/header-only.jsonl" "{\"version\":1,\"seed\":3}\n")
+  foreach(run "--frames;0" "--replay;${WORK_DIR}/header-only.jsonl")
+    execute_process(COMMAND "${PROGRAM}" --headless --scene Game --data-dir "${WORK_DIR}/data" ${run}
+      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT out MATCHES "ran 0 frames")
+      message(FATAL_ERROR "${run}: expected status 0 and no frame, got ${status}:\n${out}${err}")
+    endif()
+  endforeach()
+elseif(CASE STREQUAL "screenshots")
+  set(ENV{SDL_VIDEODRIVER} offscreen)
+  file(WRITE "${WORK_DIR}/header-only.jsonl" "{\"version\":1,\"seed\":3}\n")
+  execute_process(COMMAND "${PROGRAM}" --scene Demo --replay "${WORK_DIR}/header-only.jsonl"
+      --screenshot "${WORK_DIR}/late.png@3"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 1 OR NOT err MATCHES "no screenshot ${WORK_DIR}/late.png: the run ended after frame 0")
+    message(FATAL_ERROR "an unreached screenshot: expected status 1 and a line naming it, got ${status}:\n${err}")
+  endif()
+  execute_process(COMMAND "${PROGRAM}" --scene Demo --frames 2 --screenshot "/dev/full@1"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 1 OR NOT err MATCHES "Cannot write the PNG file /dev/full" OR err MATCHES "Saved frame")
+    message(FATAL_ERROR "a screenshot to /dev/full: expected status 1 and a line naming it, got ${status}:\n${err}")
   endif()
 else()
   message(FATAL_ERROR "unknown CASE ${CASE}")

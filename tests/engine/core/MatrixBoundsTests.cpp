@@ -50,9 +50,9 @@ TEST(Matrix4x4, ProductAppliesTheRightHandSideFirst) {
 
 TEST(Bounds, CornersContainmentAndOverlapIncludeTheSurface) {
     const Bounds box{{1, 2, 3}, {1, 0.5f, 2}};
-    EXPECT_EQ(box.Min(), Vector3(0, 1.5f, 1));
-    EXPECT_EQ(box.Max(), Vector3(2, 2.5f, 5));
-    EXPECT_EQ(box.Size(), Vector3(2, 1, 4));
+    EXPECT_EQ(box.Min(), (Vector3{0, 1.5f, 1}));
+    EXPECT_EQ(box.Max(), (Vector3{2, 2.5f, 5}));
+    EXPECT_EQ(box.Size(), (Vector3{2, 1, 4}));
     EXPECT_TRUE(box.Contains({2, 2.5f, 5}));
     EXPECT_FALSE(box.Contains({2.01f, 2, 3}));
 

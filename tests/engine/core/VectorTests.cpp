@@ -17,8 +17,8 @@ TEST(Vector3, CrossFollowsTheLeftHandedAxes) {
 
 TEST(Vector3, NormalizedHasUnitLengthExceptForTinyVectors) {
     EXPECT_NEAR((Vector3{3, -4, 12}.Normalized().Magnitude()), 1.0f, 1e-6f);
-    EXPECT_EQ(Vector3(1e-6f, 0, 0).Normalized(), Vector3::Zero());
-    EXPECT_EQ(Vector2(0, 0).Normalized(), Vector2::Zero());
+    EXPECT_EQ((Vector3{1e-6f, 0, 0}).Normalized(), Vector3::Zero());
+    EXPECT_EQ((Vector2{0, 0}).Normalized(), Vector2::Zero());
 }
 
 TEST(Vector3, MoveTowardsStepsByTheMaximumAndNeverOvershoots) {

@@ -52,6 +52,34 @@ TEST_F(Files, FailedAtomicWriteNamesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_THAT(Entries(temp_.Path()), ElementsAre("prefs.json"));
 }
 
+// A write killed between its temporary file and the rename once left the temporary behind for ever.
+TEST_F(Files, StaleTemporariesOfAFileAreRemovedAndNothingElse) {
+    const fs::path file = At("filescommonPlayerData");
+    for (const char* name : {"filescommonPlayerData", "filescommonPlayerData.a1B2c3", "filescommonPlayerData.ZZZZZZ",
+                             "filescommonPlayerData.corrupt", "filescommonPlayerData.a1-2c3", "filescommonPlayerData.a1B2c3d",
+                             "gameState.a1B2c3", "other"}) {
+        WriteTextFile(At(name), "x");
+    }
+    EXPECT_EQ(RemoveStaleTemporaries(file), 2);
+    EXPECT_THAT(Entries(temp_.Path()),
+                ElementsAre("filescommonPlayerData", "filescommonPlayerData.a1-2c3", "filescommonPlayerData.a1B2c3d",
+                            "filescommonPlayerData.corrupt", "gameState.a1B2c3", "other"));
+    EXPECT_EQ(RemoveStaleTemporaries(At("missing/dir/file")), 0) << "a missing directory has none";
+}
+
+TEST_F(Files, KeepAsideNeverReplacesAFileKeptBefore) {
+    const fs::path file = At("progress");
+    for (const char* text : {"first", "second", "third"}) {
+        WriteTextFile(file, text);
+        EXPECT_THAT(KeepAside(file), HasSubstr("kept it as " + file.string() + ".corrupt"));
+    }
+    EXPECT_EQ(ReadTextFile(file.string() + ".corrupt"), "first");
+    EXPECT_EQ(ReadTextFile(file.string() + ".corrupt.1"), "second");
+    EXPECT_EQ(ReadTextFile(file.string() + ".corrupt.2"), "third");
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_THAT(KeepAside(file), HasSubstr("could not keep it aside: Cannot move file " + file.string()));
+}
+
 TEST_F(Files, PlainWriteDiscardsLongerEarlierContent) {
     const fs::path file = At("new/gameState.new");
     WriteTextFile(file, "left over from an interrupted, longer write");

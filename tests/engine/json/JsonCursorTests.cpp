@@ -146,6 +146,9 @@ TEST_F(Cursor, ElementsKnowTheirPointers) {
 
 TEST_F(Cursor, TextThatIsNoJsonIsReportedForTheWholeDocument) {
     EXPECT_THAT(FaultOf("{", [](const JsonCursor&) {}), StartsWith("a.json: /: is not valid JSON ("));
+    EXPECT_THAT(FaultOf(R"({"speed":1e400})", [](const JsonCursor&) {}),
+                StartsWith("a.json: /: is not valid JSON ("))
+        << "a number beyond the double range";
 }
 
 TEST(JsonDocument, ReadsAFileAndNamesItInFaults) {

@@ -72,7 +72,7 @@ TEST_P(ReadJsonTextRejects, TextThatIsNotExactlyOneJsonValue) {
 
 INSTANTIATE_TEST_SUITE_P(JsonText, ReadJsonTextRejects,
                          ::testing::Values("", "{", R"({"a":1,})", R"({"a":1} {})", R"({"a":1}x)", "{'a':1}",
-                                           "[1 2]", "\"\xff\""));
+                                           "[1 2]", "\"\xff\"", "1e400", R"({"a":[-1e400]})"));
 
 }  // namespace
 }  // namespace sixages

@@ -81,6 +81,10 @@ TEST_F(NavSettings, LoadNamesThePlaceAndTheFault) {
         {"queryExtents", "[3, 6]", "/queryExtents: is not an array of 3 numbers"},
         {"queryExtents", "[3, 0, 3]", "/queryExtents: must be > 0 on every axis"},
         {"collectMarked", "1", "/collectMarked: is not true or false"},
+        {"agentRadius", "1e39", "/agentRadius: is not a number within the float range"},
+        {"agentRadius", "-0.5", "/agentRadius: must be > 0"},
+        {"agentHeight", "1e400", "/: is not valid JSON (Cannot read JSON: "},
+        {"tileCacheCapacity", "2147483647", "/tileCacheCapacity: must be 0 to 65536"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.member + " = " + c.value);
@@ -89,7 +93,7 @@ TEST_F(NavSettings, LoadNamesThePlaceAndTheFault) {
             LoadNavSettings(file);
             ADD_FAILURE() << "loaded";
         } catch (const std::runtime_error& error) {
-            EXPECT_EQ(error.what(), file.string() + ": " + c.message);
+            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + c.message, 0), 0u) << error.what();
         }
     }
 }

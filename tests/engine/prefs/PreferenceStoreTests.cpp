@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(PreferenceStore, CorruptPreferenceFile,
                                            R"({"ints":{"a":2147483648}})", R"({"ints":{"a":1.5}})",
                                            R"({"floats":{"a":1.5}})", R"({"floats":{"a":"1,5"}})",
                                            R"({"strings":{"a":null}})", R"({"strings":["a"]})",
-                                           R"({"colours":{}})"));
+                                           R"({"colours":{}})", R"({"ints":{"a":1e400}})"));
 
 }  // namespace
 }  // namespace sixages

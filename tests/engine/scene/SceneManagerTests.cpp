@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../json/TempDirectory.h"
 #include "TemplateFixtures.h"
+#include "engine/json/Files.h"
 #include "engine/di/Context.h"
 #include "engine/di/Installer.h"
 #include "engine/scene/PrefabLibrary.h"
@@ -14,6 +18,8 @@
 
 namespace sixages {
 namespace {
+
+using ::testing::ThrowsMessage;
 
 class WorkshopInstaller final : public IInstaller {
 public:
@@ -120,6 +126,52 @@ TEST_F(SceneManagerTest, UnknownSceneIsAnErrorNamingIt) {
         },
         std::invalid_argument);
     EXPECT_THROW(manager.UnloadSceneAsync("Atlantis"), std::invalid_argument);
+}
+
+// A program that ends before its first frame unloads a scene whose load has not finished; a completion
+// callback run then would work on a scene that is gone (and throwing from it inside a destructor aborts).
+TEST_F(SceneManagerTest, LoadCutShortByAnUnloadIsDoneWithoutRunningItsCallbacks) {
+    auto load = manager.LoadSceneAsync("Workshop");
+    int completions = 0;
+    load->OnCompleted([&] {
+        ++completions;
+        throw std::runtime_error("the callback ran on an unloaded scene");
+    });
+    manager.Update();
+    EXPECT_NO_THROW(manager.UnloadAll());
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(manager.GetSceneByName("Workshop"), nullptr);
+}
+
+// `count` objects each the only child of the one before, as template text.
+std::string NestedChildren(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < count; ++i) text += "]}";
+    return text;
+}
+
+std::string Repeated(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+// 20,000 nested children once overflowed the stack of the template reader.
+TEST_F(SceneManagerTest, DeeplyNestedScenesAndTemplatesFailNamingTheFileThePointerAndTheLimit) {
+    const TempDirectory root;
+    WriteTextFile(root.Path() / "scenes" / "Deep.json", R"({"objects": [)" + NestedChildren(20000) + "]}");
+    WriteTextFile(root.Path() / "prefabs" / "deep.json", NestedChildren(20000));
+    PrefabLibrary::SetMainAssetsRoot(root.Path().string());
+    const std::string scene = root.Path().string() + "/scenes/Deep.json";
+    EXPECT_THAT([&] { manager.LoadSceneAsync("Deep"); },
+                ThrowsMessage<TemplateError>(scene + ": /objects/0" + Repeated("/children/0", 31) +
+                                             ": nests deeper than 64 levels"));
+    const std::string prefab = root.Path().string() + "/prefabs/deep.json";
+    EXPECT_THAT([&] { PrefabLibrary::Main().Load("deep", TemplateSite{}); },
+                ThrowsMessage<TemplateError>(prefab + ": " + Repeated("/children/0", 32) +
+                                             ": nests deeper than 64 levels"));
 }
 
 }  // namespace

@@ -33,14 +33,14 @@ void PrintTo(const GameFile& file, std::ostream* out) {
 
 class MissingFile : public DataDirectory, public ::testing::WithParamInterface<GameFile> {};
 
-TEST_P(MissingFile, LoadsAsTheFallbackWithOneErrorLineNamingTheFile) {
+// A first start finds none of them; that is no fault, so it is one info line and no error.
+TEST_P(MissingFile, LoadsAsTheFallbackWithOneInfoLineNamingTheFile) {
     const fs::path file = GetParam().path(Dir());
     const LogCapture log;
     EXPECT_TRUE(GetParam().loadFallsBack());
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load")) << log.Lines()[0].text;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, file.string())) << log.Lines()[0].text;
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, file.string())) << log.Lines()[0].text;
     EXPECT_FALSE(fs::exists(file)) << "loading writes nothing";
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/json/Files.h"
 #include "game/persistence/DaoEmpty.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/GameStateService.h"
@@ -53,6 +54,17 @@ TEST_F(PlainStore, EveryFieldIsWrittenInDeclarationOrderAndReadsBack) {
     EXPECT_EQ(leftovers, 1) << "the atomic replacement leaves no temporary file";
 }
 
+// 200 kills of the game during saves once left 114 temporary files beside the progress file.
+TEST_F(PlainStore, OpeningTheStoreDeletesTheTemporariesOfInterruptedWrites) {
+    Put(PlayerFile().string() + ".Xy12Zq", "{");
+    Put(PlayerFile().string() + ".corrupt", "{");
+    LocalStorageDao<CommonPlayerData> reopened("commonPlayerData");
+    EXPECT_FALSE(FileExists(PlayerFile().string() + ".Xy12Zq"));
+    EXPECT_TRUE(FileExists(PlayerFile().string() + ".corrupt"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Deleted 1 temporary files of interrupted writes of " +
+                                                 PlayerFile().string()));
+}
+
 TEST_F(PlainStore, AMissingFieldKeepsItsDefault) {
     Put(PlayerFile(), R"({"KillsAmount":4,"Unknown":true})");
     const auto data = players->Load();
@@ -73,6 +85,7 @@ TEST_F(PlainStore, SettingsKeepTheirVolumeExactly) {
 struct BadInput {
     const char* name;
     std::string text;
+    std::string reason = "";  // a part of the error line
 };
 void PrintTo(const BadInput& input, std::ostream* out) {
     *out << input.name;
@@ -80,14 +93,20 @@ void PrintTo(const BadInput& input, std::ostream* out) {
 
 class BadPlayerFile : public PlainStore, public ::testing::WithParamInterface<BadInput> {};
 
-TEST_P(BadPlayerFile, LoadsAsNoRecordWithOneErrorLineAndIsLeftAsItIs) {
+// A bad file was once left where the next save would overwrite it; a level outside the six stopped the game
+// at start with no file named.
+TEST_P(BadPlayerFile, LoadsAsTheFallbackWithOneErrorLineAndIsSetAside) {
     Put(PlayerFile(), GetParam().text);
-    EXPECT_EQ(players->Load(), nullptr);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + PlayerFile().string()));
-    EXPECT_EQ(Text(PlayerFile()), GetParam().text);
     CommonPlayerDataService service(std::make_shared<LocalStorageDao<CommonPlayerData>>("commonPlayerData"));
     EXPECT_EQ(*service.GetData(), CommonPlayerData{});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + PlayerFile().string() + ": "));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, GetParam().reason)) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept it as " + PlayerFile().string() + ".corrupt"));
+    EXPECT_FALSE(FileExists(PlayerFile()));
+    EXPECT_EQ(Text(PlayerFile().string() + ".corrupt"), GetParam().text);
+    service.Save(service.GetData());
+    EXPECT_EQ(Text(PlayerFile().string() + ".corrupt"), GetParam().text) << "a save leaves it alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"a level beyond 32 bits", R"({"CurrentLevel":1e10})"},
                       BadInput{"a fractional task", R"({"Tasks":[1.5]})"},
                       BadInput{"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']')},
-                      BadInput{"over 1 MiB", std::string(LocalStorage::kMaxFileSize + 1, ' ') + "{}"}));
+                      BadInput{"over 1 MiB", std::string(LocalStorage::kMaxFileSize + 1, ' ') + "{}"},
+                      BadInput{"level 6", R"({"CurrentLevel":6})", "CurrentLevel is 6, not a level from 0 to 5"},
+                      BadInput{"level -1", R"({"CurrentLevel":-1})", "CurrentLevel is -1"},
+                      BadInput{"level 99", R"({"CurrentLevel":99,"KillsAmount":2})", "CurrentLevel is 99"},
+                      BadInput{"level INT_MAX", R"({"CurrentLevel":2147483647})", "CurrentLevel is 2147483647"},
+                      BadInput{"level INT_MIN", R"({"CurrentLevel":-2147483648})", "CurrentLevel is -2147483648"},
+                      BadInput{"beyond double", R"({"KillsAmount":1e400})", "Cannot read JSON"}));
 
 TEST_F(PlainStore, TheProgressServiceCachesOneSharedRecordAndForgetsItOnRemove) {
     CommonPlayerDataService service(std::make_shared<LocalStorageDao<CommonPlayerData>>("commonPlayerData"));

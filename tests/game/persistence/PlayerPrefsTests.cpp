@@ -86,6 +86,7 @@ TEST_F(PersistentPrefs, KeysAreDeletedOneByOneOrAllAtOnce) {
 }
 
 TEST_F(PersistentPrefs, AnOversizedOrTooDeepFileIsSetAsideWithOneErrorAndTheStoreStartsEmpty) {
+    std::string aside = File().string() + ".corrupt";
     for (const std::string& text :
          {std::string(PersistancePlayerPrefsManager::kMaxFileSize + 1, ' '), std::string(1000, '[')}) {
         Put(File(), text);
@@ -94,7 +95,8 @@ TEST_F(PersistentPrefs, AnOversizedOrTooDeepFileIsSetAsideWithOneErrorAndTheStor
         EXPECT_FALSE(prefs->HasKey("musicon"));
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load preferences from " + File().string()));
-        EXPECT_EQ(Text(File().string() + ".corrupt"), text);
+        EXPECT_EQ(Text(aside), text);
+        aside = File().string() + ".corrupt.1";  // the first one is not replaced
         prefs->SetValue("musicon", true);
         prefs->Save();
         EXPECT_TRUE(Open()->GetValue<bool>("musicon"));

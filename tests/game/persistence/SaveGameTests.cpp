@@ -1,7 +1,9 @@
 // The save and restore of the running game, over a World without scene objects: SaveGameSystem records,
 // GameInitializeSystem restores, and the state passes through its JSON form between them.
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include "game/simulation/systems/GameInitializeSystem.h"
 #include "game/world/config/CommonParamsBase.h"
 #include "game/world/config/GameConfig.h"
+#include "game/world/config/PrefabsBase.h"
 
 namespace sixages::game {
 namespace {
@@ -33,10 +36,22 @@ public:
     std::shared_ptr<GameState> GetData() override { return state; }
     void Remove() override { state = std::make_shared<GameState>(GameState::Empty()); }
     void Save() override { texts.push_back(SharedJsonSettings::Write(JsonRecord<GameState>::Write(*state))); }
+    void SetAside(std::string_view reason) override {
+        state = std::make_shared<GameState>(GameState::Empty());
+        setAside.emplace_back(reason);
+    }
 
     std::shared_ptr<GameState> state = std::make_shared<GameState>(GameState::Empty());
     std::vector<std::string> texts;
+    std::vector<std::string> setAside;  // the reasons given, in order
 };
+
+// The prefabs base of a game that knows only the camera's template.
+std::shared_ptr<PrefabsBase> CameraOnly() {
+    auto base = std::make_shared<PrefabsBase>();
+    base->prefabs.push_back({GameExtensions::kCameraPrefab, TemplateRef{"world/MainCamera"}});
+    return base;
+}
 
 class SaveGame : public ::testing::Test {
 protected:
@@ -57,8 +72,8 @@ protected:
         world->GetFilter<Inc<UIdComponent>>();
         SystemGroup group(*world);
         group
-            .Add(std::make_shared<GameInitializeSystem>(service, nullptr,
-                                                        std::make_shared<CommonParamsBase>(), nullptr))
+            .Add(std::make_shared<GameInitializeSystem>(service, nullptr, std::make_shared<CommonParamsBase>(),
+                                                        nullptr, CameraOnly()))
             .Init();
         return world;
     }
@@ -165,9 +180,50 @@ TEST_F(SaveGame, ARestoredEvolutionEntityIsNotDoubled) {
     auto world = std::make_unique<World>();
     world->NewEntity().Get<EvolutionLevelComponent>();
     SystemGroup group(*world);
-    group.Add(std::make_shared<GameInitializeSystem>(service, nullptr, nullptr, nullptr)).Init();
+    group.Add(std::make_shared<GameInitializeSystem>(service, nullptr, nullptr, nullptr, CameraOnly())).Init();
     EXPECT_EQ(world->GetFilter<Inc<EvolutionLevelComponent>>().GetEntitiesCount(), 1);
     EXPECT_EQ(world->GetFilter<Inc<CreateNewEvolutionComponent>>().GetEntitiesCount(), 0);
+}
+
+// A saved world that parsed but could not be restored once stopped the game at start (an unknown template)
+// or overflowed the clock's sum; it is now found before any entity is made, set aside, and a new game starts.
+TEST_F(SaveGame, AStateThatCannotBeRestoredIsSetAsideBeforeAnyEntityAndANewGameStarts) {
+    const auto camera = [] {
+        SaveState record;
+        record.Prefab = GameExtensions::kCameraPrefab;
+        return record;
+    };
+    const auto with = [&](auto change) {
+        std::vector<SaveState> records{camera(), SaveState{}};
+        change(records);
+        return records;
+    };
+    const std::vector<std::pair<std::vector<SaveState>, std::string>> cases = {
+        {with([](auto& r) { r[1].Prefab = "Player"; }),
+         "SaveState[1].Prefab: [PrefabsBase] Can't find prefab with name: Player"},
+        {with([](auto& r) { r[1].Prefab = ""; }), "SaveState[1].Prefab: [PrefabsBase] Can't find prefab with name: "},
+        {with([](auto& r) { r[0].Prefab = "../.."; }), "SaveState[0].Prefab: [PrefabsBase] Can't find prefab"},
+        {with([](auto& r) { r.erase(r.begin()); }), "no record is the camera (\"MainCamera\")"},
+        {with([](auto& r) { r[1].Timer = Timer(2147483647, 0, 0); }),
+         "SaveState[1].Timer is not a time of day from 00:00:00 to 23:59:59"},
+        {with([](auto& r) { r[1].Timer = Timer(0, -1, 0); }), "SaveState[1].Timer is not a time of day"},
+        {with([](auto& r) { r[1].Timer = Timer(0, 0, 24); }), "SaveState[1].Timer is not a time of day"},
+        {with([](auto& r) { r[0].Position = Vector3{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f}; }),
+         "SaveState[0]: a position or rotation is not a finite number"},
+    };
+    for (const auto& [records, reason] : cases) {
+        service->setAside.clear();
+        service->state->SaveState = std::make_shared<const std::vector<SaveState>>(records);
+        const auto world = Start();
+        ASSERT_EQ(service->setAside.size(), 1u) << reason;
+        EXPECT_EQ(service->setAside[0].rfind(reason, 0), 0u) << service->setAside[0];
+        EXPECT_TRUE(service->state->IsNewGame());
+        Filter& uids = world->GetFilter<Inc<UIdComponent>>();
+        ASSERT_EQ(uids.GetEntitiesCount(), 2) << "a new game's camera and timer, nothing restored";
+        EXPECT_TRUE(uids.GetEntity(0).Has<CameraComponent>());
+        EXPECT_EQ(uids.GetEntity(1).Get<TimerComponent>().Value.ToInt(), 0);
+        UidGenerator::Clear();
+    }
 }
 
 }  // namespace

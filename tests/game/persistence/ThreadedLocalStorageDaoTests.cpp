@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/json/Files.h"
 #include "game/persistence/GameStateService.h"
 #include "game/persistence/PersistenceTestSupport.h"
 
@@ -132,28 +133,46 @@ TEST_F(ThreadedStore, ALeftoverLongerNewFileDoesNotDisturbTheNextSave) {
 TEST_F(ThreadedStore, LoadReadsTheMainFileElseTheOldOneAndNeverTheOldBesideABrokenMain) {
     EXPECT_EQ(store->Load(), nullptr) << "no files";
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + Main().string() + ": there is no such file"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "No " + Main().string() + " yet")) << "a first start is no error";
     Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
     EXPECT_EQ(MarkerOf(store->Load()), 5) << "only the .old file";
     EXPECT_EQ(log.Lines().size(), 1u) << "a save left by an interrupted write is no error";
     Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6}}]})");
     EXPECT_EQ(MarkerOf(store->Load()), 6);
+    Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
     Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6})");
     EXPECT_EQ(store->Load(), nullptr);
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[1].text.rfind("Cannot load " + Main().string() + ": ", 0), 0u);
+    Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6})");
 
     GameStateService service(store);
     service.Initialize();
     EXPECT_TRUE(service.GetData()->IsNewGame()) << "a corrupt save starts a new game";
     EXPECT_TRUE(service.GetData()->SaveState != nullptr);
-    EXPECT_EQ(Text(Main()), R"({"SaveState":[{"Timer":{"Seconds":6})")
-        << "the damaged file is kept until a save";
+    EXPECT_EQ(Text(Main().string() + ".corrupt"), R"({"SaveState":[{"Timer":{"Seconds":6})")
+        << "the damaged file is kept aside";
+}
+
+// A saved world that parses but cannot be restored goes aside, so that the new game's first save cannot
+// replace it unseen.
+TEST_F(ThreadedStore, AStateThatCannotBeRestoredIsSetAsideAndTheCacheStartsANewGame) {
+    Put(Main(), R"({"SaveState":[{"Prefab":"Player"}]})");
+    GameStateService service(store);
+    service.Initialize();
+    EXPECT_FALSE(service.GetData()->IsNewGame());
+    service.SetAside("no camera");
+    EXPECT_TRUE(service.GetData()->IsNewGame());
+    EXPECT_FALSE(FileExists(Main()));
+    EXPECT_EQ(Text(Main().string() + ".corrupt"), R"({"SaveState":[{"Prefab":"Player"}]})");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot restore " + Main().string() + ": no camera; kept it as " +
+                                                  Main().string() + ".corrupt"));
 }
 
 class BrokenSave : public ThreadedStore, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BrokenSave, LoadsAsNoStateWithOneErrorLineAndIsLeftAsItIs) {
+TEST_P(BrokenSave, LoadsAsNoStateWithOneErrorLineAndIsSetAside) {
     const std::string texts[] = {"", R"({"SaveState":[{"Timer":{"Seconds":)",
                                  R"({"SaveState":[{"Timer":"1"}]})", std::string(100000, '{')};
     const std::string& text = texts[GetParam()];
@@ -162,7 +181,9 @@ TEST_P(BrokenSave, LoadsAsNoStateWithOneErrorLineAndIsLeftAsItIs) {
     EXPECT_EQ(store->Load(), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + Main().string()));
-    EXPECT_EQ(Text(Main()), text);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept it as " + Main().string() + ".corrupt"));
+    EXPECT_EQ(Text(Main().string() + ".corrupt"), text);
+    EXPECT_EQ(Text(Old()), R"({"SaveState":[{"Timer":{"Seconds":5}}]})") << "the save before is left alone";
 }
 
 std::string BrokenSaveName(const ::testing::TestParamInfo<int>& info) {

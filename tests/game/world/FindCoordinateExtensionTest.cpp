@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -33,11 +35,18 @@ std::vector<std::string> Slice(const std::vector<std::string>& all, std::size_t 
     return {all.begin() + from, all.begin() + from + count};
 }
 
-// The grid state lives for the whole process, so this test must run before any other changes it.
+// The grid state lives for the whole process and is never reset, so the state before any change is looked
+// at in a fresh run of this test program (gtest's "threadsafe" style starts one), whatever ran before.
 TEST(FindCoordinateExtension, BeforeAnyChangeOnlyTheOriginIsInTheBlock) {
-    World world;
-    EXPECT_TRUE(FindCoordinateExtension::CheckTileExistence(world, {0, 0}));
-    EXPECT_FALSE(FindCoordinateExtension::CheckTileExistence(world, {1, 0}));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            World world;
+            const bool origin = FindCoordinateExtension::CheckTileExistence(world, {0, 0});
+            const bool neighbour = FindCoordinateExtension::CheckTileExistence(world, {1, 0});
+            std::exit(origin && !neighbour ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FindCoordinateExtension, NewGridTwiceEmitsEighteenPlacementsAndKeepsTheState) {

@@ -3,6 +3,7 @@
 /// Their implementations, with files and background writes, are in game/persistence.
 
 #include <memory>
+#include <string_view>
 
 namespace sixages::game {
 
@@ -17,6 +18,9 @@ public:
     virtual void Remove() = 0;
     /// Stores the cached state; it reaches the disk a few frames later.
     virtual void Save() = 0;
+    /// The cached state cannot be restored (`reason`): the cache becomes an empty state and the stored
+    /// file is renamed aside, never deleted, with one error line naming it and the reason.
+    virtual void SetAside(std::string_view reason) = 0;
 };
 
 /// The player's progress across runs, loaded on first use and cached. Main thread only.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,10 +50,14 @@ public:
     void SetAllToScaleOne() {
         for (T* item : _instantiatedTemplates) item->GetTransform().SetLocalScale(Vector3::One());
     }
-    /// The active copies in pool order, filtered while the caller walks them.
-    auto GetActiveTemplates() const {
-        return _instantiatedTemplates |
-               std::views::filter([](T* item) { return item->GetSceneObject().ActiveSelf(); });
+    /// The active copies in pool order. (A list rather than a filtered view: clang 14 cannot compile the
+    /// standard library's range adaptors.)
+    std::vector<T*> GetActiveTemplates() const {
+        std::vector<T*> active;
+        for (T* item : _instantiatedTemplates) {
+            if (item->GetSceneObject().ActiveSelf()) active.push_back(item);
+        }
+        return active;
     }
     /// Number of copies made so far.
     std::size_t Count() const { return _instantiatedTemplates.size(); }

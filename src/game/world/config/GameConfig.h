@@ -10,9 +10,14 @@
 
 namespace sixages::game {
 
+/// Ceiling of every per-tile count of EnvironmentConfig; a level's pool holds ten times its maximum.
+inline constexpr int kMaxPerTile = 100;
+/// Ceiling of every quest target of UIConfig.
+inline constexpr int kMaxQuestTarget = 100000;
+
 /// The player's numbers.
 struct PlayerConfig {
-    /// Walking speed. [Units: world units per second]
+    /// Walking speed. [Units: world units per second] [Limit: > 0]
     float movingSpeed = 2.0f;
     /// Start height of the player; no game code reads it. [Units: world]
     float startPlayerPositionY = 0.9f;
@@ -26,17 +31,17 @@ struct PlayerConfig {
 
 /// How many objects a new tile gets and how each level looks; every array is indexed by level.
 struct EnvironmentConfig {
-    /// Lower bound (inclusive) of the pickables drawn for a new tile. [Limit: >= 0]
+    /// Lower bound (inclusive) of the pickables drawn for a new tile. [Limit: 0..kMaxPerTile]
     std::vector<int> minPickablePerTile = std::vector<int>(kLevelCount, 0);
-    /// Upper bound (exclusive) of that draw; ten times it is the pickable pool. [Limit: >= min]
+    /// Upper bound (exclusive) of that draw; ten times it is the pickable pool. [Limit: min..kMaxPerTile]
     std::vector<int> maxPickablePerTile = std::vector<int>(kLevelCount, 0);
-    /// Lower bound (inclusive) of the enemies drawn for a new tile. [Limit: >= 0]
+    /// Lower bound (inclusive) of the enemies drawn for a new tile. [Limit: 0..kMaxPerTile]
     std::vector<int> minEnemyPerTile = std::vector<int>(kLevelCount, 0);
-    /// Upper bound (exclusive) of that draw; ten times it is the enemy pool. [Limit: >= min]
+    /// Upper bound (exclusive) of that draw; ten times it is the enemy pool. [Limit: min..kMaxPerTile]
     std::vector<int> maxEnemyPerTile = std::vector<int>(kLevelCount, 0);
-    /// Lower bound (inclusive) of the grass tufts drawn for a new tile. [Limit: >= 0]
+    /// Lower bound (inclusive) of the grass tufts drawn for a new tile. [Limit: 0..kMaxPerTile]
     std::vector<int> minGrassPerTile = std::vector<int>(kLevelCount, 0);
-    /// Upper bound (exclusive) of that draw; ten times it is the grass pool. [Limit: >= min]
+    /// Upper bound (exclusive) of that draw; ten times it is the grass pool. [Limit: min..kMaxPerTile]
     std::vector<int> maxGrassPerTile = std::vector<int>(kLevelCount, 0);
     /// The post-processing profile of each level; neutral by default.
     std::vector<PostProcessProfile> post = std::vector<PostProcessProfile>(kLevelCount);
@@ -46,11 +51,11 @@ struct EnvironmentConfig {
 
 /// The numbers of the touch controls and of the level quests.
 struct UIConfig {
-    /// Distance of the joystick knob from the touch-down point. [Units: screen pixels]
+    /// Distance of the joystick knob from the touch-down point. [Units: screen pixels] [Limit: > 0]
     float stickDeviation = 20.0f;
-    /// Resources each level's quest asks for, by level.
+    /// Resources each level's quest asks for, by level. [Limit: 0..kMaxQuestTarget]
     std::vector<int> maxResource{10, 15, 20, 25, 30, 50};
-    /// Knocked-out enemies each level's quest asks for, by level.
+    /// Knocked-out enemies each level's quest asks for, by level. [Limit: 0..kMaxQuestTarget]
     std::vector<int> maxKilledEnemies{5, 7, 10, 15, 20, 50};
 
     friend bool operator==(const UIConfig&, const UIConfig&) = default;

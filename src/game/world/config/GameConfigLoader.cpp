@@ -4,7 +4,9 @@
 //
 // The per-tile counts are bounds of a draw whose upper end is exclusive, and a level's pools hold ten times
 // the upper bound. A minimum above its maximum would make every tile take the minimum and could empty a
-// pool, so it is refused here instead of failing in the middle of play.
+// pool, so it is refused here instead of failing in the middle of play. Every count has a ceiling, since pools
+// and quests are sized from them (a million enemies per tile is gigabytes of pool), and the speeds and sizes
+// that divide or scale the game must be positive.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,9 @@ namespace {
 PlayerConfig ReadPlayer(const JsonCursor& node) {
     node.AllowOnly({"movingSpeed", "startPlayerPositionY", "cameraStartPosition", "cameraStartRotation"});
     PlayerConfig config;
-    config.movingSpeed = node.Or("movingSpeed", config.movingSpeed);
+    if (const auto speed = node.Find("movingSpeed")) {
+        config.movingSpeed = speed->Positive();
+    }
     config.startPlayerPositionY = node.Or("startPlayerPositionY", config.startPlayerPositionY);
     config.cameraStartPosition = node.Or("cameraStartPosition", config.cameraStartPosition);
     config.cameraStartRotation = node.Or("cameraStartRotation", config.cameraStartRotation);
@@ -39,17 +43,20 @@ PostProcessProfile ReadPost(const JsonCursor& node) {
     return profile;
 }
 
-int ReadCount(const JsonCursor& node) {
+int ReadCount(const JsonCursor& node, int maximum) {
     const int count = node.Integer();
     if (count < 0) {
         node.Fail("must not be negative");
     }
+    if (count > maximum) {
+        node.Fail(std::to_string(count) + " is above the limit of " + std::to_string(maximum));
+    }
     return count;
 }
 
-void OptionalCounts(const JsonCursor& node, std::string_view name, std::vector<int>& field) {
+void OptionalCounts(const JsonCursor& node, std::string_view name, std::vector<int>& field, int maximum) {
     if (const auto list = node.Find(name)) {
-        field = EachLevel(*list, ReadCount);
+        field = EachLevel(*list, [maximum](const JsonCursor& count) { return ReadCount(count, maximum); });
     }
 }
 
@@ -61,8 +68,8 @@ struct CountBounds {
 };
 
 void ReadBounds(const JsonCursor& node, const CountBounds& bounds) {
-    OptionalCounts(node, bounds.minName, *bounds.min);
-    OptionalCounts(node, bounds.maxName, *bounds.max);
+    OptionalCounts(node, bounds.minName, *bounds.min, kMaxPerTile);
+    OptionalCounts(node, bounds.maxName, *bounds.max, kMaxPerTile);
     for (std::size_t level = 0; level < bounds.min->size() && level < bounds.max->size(); ++level) {
         const int min = (*bounds.min)[level];
         const int max = (*bounds.max)[level];
@@ -93,9 +100,11 @@ EnvironmentConfig ReadEnvironment(const JsonCursor& node) {
 UIConfig ReadUI(const JsonCursor& node) {
     node.AllowOnly({"stickDeviation", "maxResource", "maxKilledEnemies"});
     UIConfig config;
-    config.stickDeviation = node.Or("stickDeviation", config.stickDeviation);
-    OptionalCounts(node, "maxResource", config.maxResource);
-    OptionalCounts(node, "maxKilledEnemies", config.maxKilledEnemies);
+    if (const auto deviation = node.Find("stickDeviation")) {
+        config.stickDeviation = deviation->Positive();
+    }
+    OptionalCounts(node, "maxResource", config.maxResource, kMaxQuestTarget);
+    OptionalCounts(node, "maxKilledEnemies", config.maxKilledEnemies, kMaxQuestTarget);
     return config;
 }
 

@@ -83,7 +83,12 @@ protected:
         for (const auto& [asset, json] : assets) {
             fs::remove(root / "config" / (asset + ".json"));
             if (!json.is_null()) {
-                std::ofstream(root / "config" / (asset + ".json")) << json.dump(2);
+                // JSON values cannot hold a number beyond double, so a fixture writes it as the text "<1e400>".
+                std::string text = json.dump(2);
+                for (auto at = text.find("\"<1e400>\""); at != std::string::npos; at = text.find("\"<1e400>\"")) {
+                    text.replace(at, 9, "1e400");
+                }
+                std::ofstream(root / "config" / (asset + ".json")) << text;
             }
         }
     }
@@ -195,6 +200,12 @@ TEST(DeliveredAssets, TwentyTileStepsSupplyEachLevelsQuest) {
     }
 }
 
+// `base` followed by `depth` times "/0": the pointer of an array nested in arrays that many levels.
+std::string DeepPointer(std::string base, int depth) {
+    for (int i = 0; i < depth; ++i) base += "/0";
+    return base;
+}
+
 struct BrokenAsset {
     const char* what;
     const char* asset;
@@ -216,7 +227,12 @@ TEST_P(BrokenAssets, FailNamingTheFileTheJsonPathAndTheFault) {
     if (const auto at = message.find("<root>"); at != std::string::npos) {
         message.replace(at, 6, root.string());
     }
-    EXPECT_EQ(LoadError(GetParam().asset), FileOf(GetParam().asset) + ": " + message);
+    const std::string expected = FileOf(GetParam().asset) + ": " + message;
+    if (message.ends_with("(")) {  // the parser's own reason follows
+        EXPECT_EQ(LoadError(GetParam().asset).rfind(expected, 0), 0u) << LoadError(GetParam().asset);
+    } else {
+        EXPECT_EQ(LoadError(GetParam().asset), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,6 +283,41 @@ INSTANTIATE_TEST_SUITE_P(
                         j["uiConfig"]["maxKilledEnemies"][4] = 2.5;
                     },
                     "/uiConfig/maxKilledEnemies/4: expected an integer, found 2.5"},
+        BrokenAsset{"millionEnemiesPerTile", "GameConfig",
+                    [](Json& j) { j["environmentConfig"]["maxEnemyPerTile"][3] = 1000000; },
+                    "/environmentConfig/maxEnemyPerTile/3: 1000000 is above the limit of 100"},
+        BrokenAsset{"intMaxGrass", "GameConfig",
+                    [](Json& j) { j["environmentConfig"]["maxGrassPerTile"] = PerLevel(2147483647); },
+                    "/environmentConfig/maxGrassPerTile/0: 2147483647 is above the limit of 100"},
+        BrokenAsset{"questBeyondItsLimit", "GameConfig",
+                    [](Json& j) { j["uiConfig"]["maxResource"][0] = 2147483647; },
+                    "/uiConfig/maxResource/0: 2147483647 is above the limit of 100000"},
+        BrokenAsset{"speedBeyondFloat", "GameConfig", [](Json& j) { j["playerConfig"]["movingSpeed"] = 1e39; },
+                    "/playerConfig/movingSpeed: expected a number within the float range, found 1e+39"},
+        BrokenAsset{"speedBeyondDouble", "GameConfig",
+                    [](Json& j) { j["playerConfig"]["movingSpeed"] = "<1e400>"; },
+                    "/: is not valid JSON ("},
+        BrokenAsset{"zeroSpeed", "GameConfig", [](Json& j) { j["playerConfig"]["movingSpeed"] = 0; },
+                    "/playerConfig/movingSpeed: expected a number greater than 0, found 0"},
+        BrokenAsset{"negativeStickDeviation", "GameConfig", [](Json& j) { j["uiConfig"]["stickDeviation"] = -20; },
+                    "/uiConfig/stickDeviation: expected a number greater than 0, found -20"},
+        BrokenAsset{"fogBeyondFloat", "GameConfig",
+                    [](Json& j) {
+                        j["environmentConfig"]["post"] = Json::array();
+                        for (int level = 0; level < 5; ++level) j["environmentConfig"]["post"].push_back(Json::object());
+                        j["environmentConfig"]["post"].push_back({{"fogDensity", -1e300}});
+                    },
+                    "/environmentConfig/post/5/fogDensity: expected a number within the float range, found -1e+300"},
+        BrokenAsset{"deepValue", "GameConfig",
+                    [](Json& j) {
+                        Json deep = Json::array();
+                        for (int i = 0; i < 100; ++i) deep = Json::array({deep});
+                        j["uiConfig"]["stickDeviation"] = deep;
+                    },
+                    DeepPointer("/uiConfig/stickDeviation", 62) + ": nests deeper than 64 levels"},
+        BrokenAsset{"arrayForASpeed", "GameConfig",
+                    [](Json& j) { j["playerConfig"]["movingSpeed"] = Json::array({1, 2, 3}); },
+                    "/playerConfig/movingSpeed: expected a number, found array"},
         BrokenAsset{"speedAsText", "GameConfig", [](Json& j) { j["playerConfig"]["movingSpeed"] = "fast"; },
                     "/playerConfig/movingSpeed: expected a number, found \"fast\""},
         BrokenAsset{"twoComponentVector", "GameConfig",
