@@ -154,15 +154,19 @@ void BM_NavRebuildStepCold(benchmark::State& state) {
     probe.SetSettings(surface.Settings());
     int x = 0;
     double built = 0.0;
+    double tiles = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         probe.ClearTileCache();
         probe.BuildNavMesh();  // the block the player stands on is all the cache has seen
         game.WalkTo(++x, 0);
         state.ResumeTiming();
-        built += probe.BuildNavMesh().tilesBuilt;
+        const NavBuildStats stats = probe.BuildNavMesh();
+        built += stats.tilesBuilt;
+        tiles += stats.tiles;
     }
     state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
+    state.counters["tiles"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NavRebuildStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps)->UseRealTime();
 

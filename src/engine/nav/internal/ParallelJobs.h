@@ -1,6 +1,6 @@
 #pragma once
-/// ParallelJobs: independent jobs spread over worker threads and the calling thread, returning when all
-/// are done.
+/// ParallelJobs: independent jobs spread over worker threads kept for the program's life and the calling
+/// thread, returning when all are done.
 
 #include <cstddef>
 #include <functional>
@@ -8,7 +8,8 @@
 namespace sixages::nav {
 
 /// Calls `job(i)` once for each i in 0..count-1, on up to `maxThreads` threads (the caller's among them),
-/// and returns when every call has returned. A single job runs on the caller's thread alone. When jobs
+/// and returns when every call has returned. A single job runs on the caller's thread alone, and so do the
+/// jobs of a call made from inside a job or while another thread's call has the workers. When jobs
 /// throw, the exception of the lowest index is rethrown after all have finished. [Limit: maxThreads >= 1]
 void RunParallel(std::size_t count, std::size_t maxThreads, const std::function<void(std::size_t)>& job);
 
