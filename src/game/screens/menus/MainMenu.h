@@ -35,7 +35,9 @@ public:
     CustomButton& Continue() const { return *_continue; }
     CustomButton& NewGame() const { return *_newGame; }
     CustomButton& Exit() const { return *_exit; }
+    /// The row of the music switch.
     Switcher& Music() const { return *_music; }
+    /// The row of the sound-effects switch.
     Switcher& Sound() const { return *_sound; }
     /// Registers the type for templates as "MainMenuView".
     static void RegisterType();
