@@ -25,6 +25,10 @@ void Strike(const Ref<Collider>& enemy) {
     }
 }
 
+bool IsOfClass(Entity player, EPlayerClass playerClass) {
+    return player.Has<PlayerClassComponent>() && player.Get<PlayerClassComponent>().PlayerClass == playerClass;
+}
+
 Ref<Collider> TakeFirst(PlayerTargetsComponent& targets) {
     Ref<Collider> first = targets.Enemies2.front();
     targets.Enemies2.pop_front();
@@ -64,7 +68,7 @@ void PlayerAttackingSystem::Run() {
     if (targets.Enemies2.empty()) {
         return;
     }
-    if (player.Get<PlayerClassComponent>().PlayerClass == EPlayerClass::Melee) {
+    if (IsOfClass(player, EPlayerClass::Melee)) {
         StrikeAll(targets, player);
     } else {
         StrikeOne(targets, player);
@@ -89,7 +93,7 @@ void PlayerAttackingSystem::StrikeOne(PlayerTargetsComponent& targets, Entity pl
 
 void PlayerAttackSystem::Execute(Entity entity) {
     LinkedView<PlayerView>(entity).AttackAnimation();
-    if (entity.Has<PlayerClassComponent>() && entity.Get<PlayerClassComponent>().PlayerClass == EPlayerClass::Melee) {
+    if (IsOfClass(entity, EPlayerClass::Melee)) {
         _sounds->MeleeSwing();
     }
 }
@@ -98,8 +102,7 @@ void PlayerHitSystem::Execute(Entity entity) {
     for (Entity enemy : _struck->Each()) {
         enemy.Get<EnemyDefendComponent>();
     }
-    if (entity.Has<PlayerClassComponent>() &&
-        entity.Get<PlayerClassComponent>().PlayerClass == EPlayerClass::Gunfire && entity.Has<LinkComponent>()) {
+    if (IsOfClass(entity, EPlayerClass::Gunfire) && entity.Has<LinkComponent>()) {
         LinkedView<PlayerView>(entity).ShootEffect().Play();
         _sounds->GunfireShot();
     }

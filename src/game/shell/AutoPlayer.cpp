@@ -10,7 +10,6 @@
 #include <limits>
 
 #include "engine/app/Application.h"
-#include "engine/core/Time.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
