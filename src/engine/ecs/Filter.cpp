@@ -51,8 +51,6 @@ const std::vector<std::int32_t>& Filter::Slots(ComponentTypeId type) const {
     return slots_[it - cachedTypes_.begin()];
 }
 
-Entity Filter::GetEntity(std::int32_t i) const { return world_->EntityAt(dense_[i]); }
-
 void Filter::Unlock() {
     if (--lockCount_ > 0 || delayed_.empty()) {
         return;
@@ -73,12 +71,27 @@ void Filter::Unlock() {
     delayedRemovals_ = 0;
 }
 
+void Filter::Defer(std::int32_t entity, bool added) {
+    delayed_.push_back({added, entity});
+    delayedRemovals_ += added ? 0 : 1;
+}
+
 void Filter::Insert(std::int32_t entity) {
-    if (static_cast<std::size_t>(entity) >= sparse_.size()) {
-        sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), 0);
+    if (static_cast<std::size_t>(entity) >= sparse_.size()) [[unlikely]] {
+        GrowSparse(entity);
     }
     dense_.push_back(entity);
     sparse_[entity] = static_cast<std::int32_t>(dense_.size());
+    if (!slots_.empty()) {
+        InsertSlots(entity);
+    }
+}
+
+void Filter::GrowSparse(std::int32_t entity) {
+    sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), 0);
+}
+
+void Filter::InsertSlots(std::int32_t entity) {
     for (std::size_t k = 0; k < cachedPools_.size(); ++k) {
         slots_[k].push_back(includePools_[cachedPools_[k]]->SlotOf(entity));
     }

@@ -97,14 +97,15 @@ private:
     }
     /// Called by the World when the entity starts (added) or stops matching.
     void OnMatchChanged(std::int32_t entity, bool added) {
-        if (lockCount_ > 0) {
-            delayed_.push_back({added, entity});
-            delayedRemovals_ += added ? 0 : 1;
-            return;
-        }
-        added ? Insert(entity) : Erase(entity);
+        lockCount_ > 0 ? Defer(entity, added) : added ? Insert(entity) : Erase(entity);
     }
+    /// Queues a change that arrives while the Filter is locked.
+    void Defer(std::int32_t entity, bool added);
     void Insert(std::int32_t entity);
+    /// Makes room in the sparse index for this entity index.
+    [[gnu::cold]] void GrowSparse(std::int32_t entity);
+    /// Appends the entity's pool slots of the cached types.
+    [[gnu::noinline]] void InsertSlots(std::int32_t entity);
     void Erase(std::int32_t entity);
     /// Removes every entity at once.
     void EraseAll();
@@ -156,3 +157,5 @@ private:
 inline Filter::LockedRange Filter::Each() { return LockedRange(*this); }
 
 }  // namespace sixages
+
+#include "engine/ecs/World.h"  // Filter::GetEntity reads the World's entity generations
