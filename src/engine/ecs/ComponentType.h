@@ -17,12 +17,16 @@ inline constexpr ComponentTypeId kNoComponentType = 0xFFFF;
 namespace detail {
 /// Hands out the next free component type id; the name is kept for diagnostics.
 ComponentTypeId RegisterComponentType(const char* mangledName, bool isTag);
-}  // namespace detail
 
-namespace detail {
 /// T's id once assigned, kNoComponentType before. Constant-initialised, so it can be read at any time.
 template <class T>
 inline std::atomic<ComponentTypeId> componentTypeId{kNoComponentType};
+
+/// T's id, or kNoComponentType while it has not been assigned.
+template <class T>
+inline ComponentTypeId AssignedComponentType() {
+    return componentTypeId<T>.load(std::memory_order_relaxed);
+}
 
 /// Assigns T's id on its first use (once, also when threads race) and publishes it.
 template <class T>
@@ -36,7 +40,7 @@ template <class T>
 /// The id of component type T; the same in every World of the process. A single load once assigned.
 template <class T>
 inline ComponentTypeId ComponentTypeOf() {
-    const ComponentTypeId id = detail::componentTypeId<T>.load(std::memory_order_relaxed);
+    const ComponentTypeId id = detail::AssignedComponentType<T>();
     return id != kNoComponentType ? id : detail::AssignComponentType<T>();
 }
 

@@ -110,19 +110,20 @@ private:
     /// Removes every entity at once.
     void EraseAll();
 
+    // Members in use on every add, removal and visit come first, sharing the first cache lines.
     World* world_;
-    FilterMask mask_;
+    std::int32_t lockCount_ = 0;
+    std::int32_t delayedRemovals_ = 0;
+    ComponentTypeId sole_ = kNoComponentType;  // the one included type of a Filter without exclusions
     std::vector<std::int32_t> dense_;   // entity indices in Filter order
     std::vector<std::int32_t> sparse_;  // entity index -> position + 1; 0 when absent
+    std::vector<DelayedOp> delayed_;
+    std::vector<std::vector<std::int32_t>> slots_;     // per cached type: pool slot by position
+    FilterMask mask_;
     std::vector<const PoolBase*> includePools_;        // parallel to mask_.include; null until created
     std::vector<const PoolBase*> excludePools_;        // parallel to mask_.exclude; null until created
     std::vector<ComponentTypeId> cachedTypes_;         // included types with fields
     std::vector<std::size_t> cachedPools_;             // their positions in includePools_
-    std::vector<std::vector<std::int32_t>> slots_;     // per cached type: pool slot by position
-    std::vector<DelayedOp> delayed_;
-    std::int32_t delayedRemovals_ = 0;
-    std::int32_t lockCount_ = 0;
-    ComponentTypeId sole_ = kNoComponentType;  // the one included type of a Filter without exclusions
 };
 
 class Filter::LockedRange {

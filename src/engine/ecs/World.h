@@ -84,9 +84,10 @@ private:
     [[gnu::cold]] Pool<T>& CreatePool();
     /// Registers a freshly created pool of this type and returns it.
     PoolBase& AdoptPool(ComponentTypeId type, std::unique_ptr<PoolBase> pool);
-    /// Adds T to the entity, which lacks it (kept out of line, so reads of present components stay lean).
+    /// Adds T to the entity, which lacks it, creating the pool if needed (kept out of line, so reads of
+    /// present components stay lean).
     template <class T>
-    [[gnu::noinline]] T& AddComponent(Pool<T>& pool, std::int32_t entity, std::uint32_t generation);
+    [[gnu::noinline]] T& AddComponent(std::int32_t entity, std::uint32_t generation);
     /// Bookkeeping after `type` was added to the entity: component order and Filter membership.
     void OnAdded(std::int32_t entity, ComponentTypeId type) {
         components_[entity].push_back(type);
@@ -105,8 +106,10 @@ private:
     void ForgetType(std::int32_t entity, ComponentTypeId type) {
         auto& types = components_[entity];
         // Searched from the back: the type going is most often the one added last (a trigger).
-        auto it = types.end();
-        while (*--it != type) {
+        // A plain loop: the type is in the list, and std::find's unrolling costs more on these short lists.
+        auto it = types.end() - 1;
+        while (*it != type) {
+            --it;
         }
         types.erase(it);
         if (types.empty()) {
@@ -116,7 +119,8 @@ private:
     /// Tells the Filters that include or exclude `type` of the entity that starts or stops matching because
     /// `type` is being added (the entity has it now) or removed (it still has it).
     void NotifyFilters(std::int32_t entity, ComponentTypeId type, bool adding) {
-        // watches_ is never shorter than pools_, and the type has a pool here. The entity has `type` now (added) or still (being removed); Matches treats it as settled either way.
+        // watches_ is never shorter than pools_, and the type has a pool here. The entity has `type` now
+        // (added) or still (being removed); Matches treats it as settled either way.
         for (const FilterWatch& watch : watches_[type]) {
             if (watch.filter->Matches(entity, type)) {
                 watch.filter->OnMatchChanged(entity, adding == watch.includes);
@@ -160,12 +164,17 @@ Pool<T>& World::CreatePool() {
 
 template <class T>
 inline T& World::GetComponent(std::int32_t entity, std::uint32_t generation) {
-    Pool<T>& pool = GetPool<T>();
-    return pool.Has(entity) ? pool.Get(entity) : AddComponent(pool, entity, generation);
+    // An id not assigned yet is beyond every pool; whatever misses goes to one tail call, so this path
+    // keeps no registers.
+    const ComponentTypeId type = detail::AssignedComponentType<T>();
+    PoolBase* pool = type < pools_.size() ? pools_[type].get() : nullptr;
+    return pool != nullptr && pool->Has(entity) ? static_cast<Pool<T>*>(pool)->Get(entity)
+                                                : AddComponent<T>(entity, generation);
 }
 
 template <class T>
-T& World::AddComponent(Pool<T>& pool, std::int32_t entity, std::uint32_t generation) {
+T& World::AddComponent(std::int32_t entity, std::uint32_t generation) {
+    Pool<T>& pool = GetPool<T>();
     RequireAlive(entity, generation);
     T& component = pool.Add(entity);
     OnAdded(entity, pool.Type());
