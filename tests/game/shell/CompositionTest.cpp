@@ -117,8 +117,7 @@ TEST(LateFixedManager, RunsByPriorityThenListOrderAndRefusesTwoPrioritiesForOneO
     journal.clear();
     const LateFixedManager failing(
         {std::make_shared<Step>(journal, "a"), std::make_shared<Step>(journal, "boom"),
-         std::make_shared<Step>(journal, "c")},
-        {});
+         std::make_shared<Step>(journal, "c")});
     try {
         failing.OnLateFixed();
         FAIL();

@@ -1,0 +1,49 @@
+// The loops begin in Start rather than OnEnable because a behaviour made by the container is added to its
+// object before the container injects it; by the first update phase it has its manager. Each loop is tied
+// to its object's life, as a coroutine of the object would be.
+#include "game/shell/RoleDrivers.h"
+
+#include <utility>
+
+#include "engine/debug/Gizmos.h"
+#include "engine/di/Container.h"
+#include "engine/rx/FrameScheduler.h"
+#include "engine/scene/AddTo.h"
+#include "game/shell/PriorityRoles.h"
+
+namespace sixages::game {
+
+void LateFixedUpdate::Inject(Container& container) {
+    _manager = container.Resolve<LateFixedManager>();
+}
+
+void LateFixedUpdate::Start() {
+    AddTo(FrameScheduler::AfterFixedStep().Schedule([manager = _manager] {
+        manager->OnLateFixed();
+        return true;
+    }),
+          *this);
+}
+
+void GizmoRenderer::Inject(Container& container) {
+    _manager = container.Resolve<GizmoRenderableManager>();
+}
+
+void GizmoRenderer::Start() {
+    AddTo(Gizmos::AddPass([this] {
+        if (IsActiveAndEnabled()) {
+            _manager->OnDrawGizmos();
+        }
+    }),
+          *this);
+}
+
+void GuiRenderer::Inject(Container& container) {
+    _manager = container.Resolve<GuiRenderableManager>();
+}
+
+void GuiRenderer::LateUpdate() {
+    _manager->OnGui();
+}
+
+}  // namespace sixages::game
