@@ -17,8 +17,8 @@
 
 namespace sixages {
 
-// The work waiting for the end of a physics step runs after the step itself (order 100 in the physics
-// phase). Orders within the update phase: scene loading (-300), behaviours (-200), container tickables (-100),
+// The work waiting for the end of a physics step runs after the step (order 100 in the physics phase).
+// Orders within the update phase: scene loading (-300), behaviours (-200), container tickables (-100),
 // navigation agents (-50), rx (0), the dispatcher (10); background completion checks come last (+100).
 void AddEngineHandlers(FrameLoop& loop) {
     loop.AddHandler(FramePhase::Physics, [] { PhysicsWorld::Main().Step(); });

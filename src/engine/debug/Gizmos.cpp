@@ -28,7 +28,8 @@ State& Passes() {
 DisposablePtr Gizmos::AddPass(std::function<void()> pass) {
     const int id = Passes().nextId++;
     Passes().passes.push_back({id, std::move(pass)});
-    return Disposable::Create([id] { std::erase_if(Passes().passes, [id](const Pass& p) { return p.id == id; }); });
+    return Disposable::Create(
+        [id] { std::erase_if(Passes().passes, [id](const Pass& p) { return p.id == id; }); });
 }
 
 void Gizmos::DrawLine(Vector3 from, Vector3 to, Color color) {

@@ -16,7 +16,7 @@ struct BindFactoryExtensions {
     /// Binds IFactory<T, Args...> (zero to three arguments) to TFactory, single, built from its
     /// dependencies.
     template <class TFactory, class T, class... Args>
-    requires(sizeof...(Args) <= 3) static BindingBuilder<TFactory> BindFactoryInterface(Container& container) {
+    static BindingBuilder<TFactory> BindFactoryInterface(Container& container) {
         auto binding = container.BindInterfaces<TFactory, IFactory<T, Args...>>();
         binding.AsSingle();
         return binding;

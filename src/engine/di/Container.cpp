@@ -132,7 +132,8 @@ std::shared_ptr<void> Container::Instance(Binding& binding) {
 void Container::RemoveContract(std::type_index type) {
     for (auto& binding : bindings_) {
         if (binding.id.IsNone()) {
-            std::erase_if(binding.contracts, [type](const di::detail::Contract& c) { return c.type == type; });
+            std::erase_if(binding.contracts,
+                          [type](const di::detail::Contract& c) { return c.type == type; });
         }
         if (binding.contracts.empty()) {
             // Nothing can ask for it any more, so the context must not make or call it either.

@@ -98,7 +98,8 @@ public:
     const std::vector<std::shared_ptr<TRole>>& Objects() const { return _objects; }
 
 private:
-    static std::vector<RolePriority<TRole>> Values(const std::vector<std::shared_ptr<RolePriority<TRole>>>& list) {
+    static std::vector<RolePriority<TRole>> Values(
+        const std::vector<std::shared_ptr<RolePriority<TRole>>>& list) {
         std::vector<RolePriority<TRole>> values;
         for (const auto& priority : list) {
             values.push_back(*priority);

@@ -18,11 +18,11 @@ void LateFixedUpdate::Inject(Container& container) {
 }
 
 void LateFixedUpdate::Start() {
-    AddTo(FrameScheduler::AfterFixedStep().Schedule([manager = _manager] {
+    DisposablePtr loop = FrameScheduler::AfterFixedStep().Schedule([manager = _manager] {
         manager->OnLateFixed();
         return true;
-    }),
-          *this);
+    });
+    AddTo(std::move(loop), *this);
 }
 
 void GizmoRenderer::Inject(Container& container) {
@@ -30,12 +30,12 @@ void GizmoRenderer::Inject(Container& container) {
 }
 
 void GizmoRenderer::Start() {
-    AddTo(Gizmos::AddPass([this] {
+    DisposablePtr pass = Gizmos::AddPass([this] {
         if (IsActiveAndEnabled()) {
             _manager->OnDrawGizmos();
         }
-    }),
-          *this);
+    });
+    AddTo(std::move(pass), *this);
 }
 
 void GuiRenderer::Inject(Container& container) {

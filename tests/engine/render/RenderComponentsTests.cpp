@@ -39,9 +39,10 @@ TEST(RenderComponents, TemplatesCarryMeshRenderersAndCamerasWithTheirFields) {
     EXPECT_EQ(crate.GetComponent<Camera>()->ClearFlags(), CameraClearFlags::DepthOnly);
     EXPECT_EQ(crate.GetComponent<Camera>()->CullingMask(), (1u << 3) | (1u << 5));
     const auto eye = [&](const std::string& mask) {
-        return Prefab::Read(nlohmann::json::parse(R"({"name": "eye", "components": [{"type": "Camera", "cullingMask": )" +
-                                                  mask + "}]}"),
-                            TemplateSite{"eye.json", ""}, library);
+        return Prefab::Read(
+            nlohmann::json::parse(R"({"name": "eye", "components": [{"type": "Camera", "cullingMask": )" +
+                                  mask + "}]}"),
+            TemplateSite{"eye.json", ""}, library);
     };
     EXPECT_EQ(eye("[]")->Instantiate(params).GetComponent<Camera>()->CullingMask(), 0u) << "no layer";
     for (const char* bad : {R"(["no such layer"])", "[32]", "3"}) {

@@ -11,6 +11,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
+#include "engine/di/Installer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
@@ -20,7 +21,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/screens/ECameraType.h"
 #include "game/screens/popups/FocusView.h"
+#include "game/shell/ApplicationProgram.h"
 #include "game/ui_framework/IUiView.h"
+#include "game/ui_framework/VelvixInstaller.h"
 
 #include "GameSceneFixture.h"
 
@@ -36,7 +39,8 @@ public:
     void Initialize() override {
         for (const auto& view : _views) {
             const auto& component = dynamic_cast<const Component&>(*view);
-            if (component.GetSceneObject().ActiveSelf()) active.push_back(TypeName(typeid(*view)));
+            if (component.GetSceneObject().ActiveSelf())
+                active.push_back(TypeName(typeid(*view)));
         }
         seen = _views.size();
     }
@@ -47,9 +51,11 @@ private:
     std::vector<std::shared_ptr<IUiView>> _views;
 };
 
-class ViewProbeInstaller final : public IInstaller {
+// Every scene context's installers end with "VelvixInstaller"; in its place this one adds the probe after it.
+class VelvixInstallerWithProbe final : public IInstaller {
 public:
     void InstallBindings(Container& container) override {
+        VelvixInstaller(EWindowLayer::Local).InstallBindings(container);
         container.BindExecutionOrder<ViewProbe>(ViewProbe::kExecutionOrder);
         container.Bind<ViewProbe>().AsSingle();
     }
@@ -60,17 +66,19 @@ protected:
     SceneComposition() : GameSceneFixture(11) {}
     static void SetUpTestSuite() {
         GameSceneFixture::SetUpTestSuite();
-        InstallerRegistry::Register("ViewProbeInstaller", [] { return std::make_shared<ViewProbeInstaller>(); });
+        ApplicationProgram::RegisterTypes();
+        InstallerRegistry::Register("VelvixInstaller",
+                                    [] { return std::make_shared<VelvixInstallerWithProbe>(); });
     }
+    static void TearDownTestSuite() { RegisterGameTypes(); }
 
-    // Loads `scene` in place of the loaded ones and runs its context object `context` with the probe added
-    // last to its installers; returns the context's container.
+    // Loads `scene` in place of the loaded ones and runs its context object `context` unless it has run by
+    // itself; returns the context's container.
     Container& Load(const std::string& scene, const std::string& context) {
         const auto load = SceneManager::Main().LoadSceneAsync(scene, LoadSceneMode::Single);
         while (!load->IsDone()) loop.RunFrame(kFrame);
         for (SceneContext* found : SceneContext::FindAll()) {
             if (found->GetSceneObject().Name() == context) {
-                found->SetInstallers(WithProbe(scene));
                 found->Run();
                 return found->GetContext().GetContainer();
             }
@@ -80,17 +88,6 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60.0f;
-
-private:
-    static std::vector<std::string> WithProbe(const std::string& scene) {
-        const std::vector<std::vector<std::string>> installers{
-            {"SplashInstaller", "SplashUiPrefabInstaller", "VelvixInstaller"},
-            {"MenuInstaller", "MenuUiPrefabInstaller", "VelvixInstaller"},
-            {"GameInstaller", "GameUiPrefabInstaller", "GameSoundInstaller", "EcsInstaller", "VelvixInstaller"}};
-        std::vector<std::string> names = installers[scene == "SplashScene" ? 0 : scene == "MainMenu" ? 1 : 2];
-        names.push_back("ViewProbeInstaller");
-        return names;
-    }
 };
 
 TEST_F(SceneComposition, EverySceneViewIsInactiveWhenItsContextStartsBeforeAnyWindowOpens) {
