@@ -13,37 +13,34 @@
 
 namespace sixages::game {
 
-void LateFixedUpdate::Inject(Container& container) {
-    _manager = container.Resolve<LateFixedManager>();
+template <class TManager>
+void RoleDriver<TManager>::Inject(Container& container) {
+    _manager = container.Resolve<TManager>();
 }
 
+template class RoleDriver<LateFixedManager>;
+template class RoleDriver<GizmoRenderableManager>;
+template class RoleDriver<GuiRenderableManager>;
+
 void LateFixedUpdate::Start() {
-    DisposablePtr loop = FrameScheduler::AfterFixedStep().Schedule([manager = _manager] {
-        manager->OnLateFixed();
+    DisposablePtr loop = FrameScheduler::AfterFixedStep().Schedule([this] {
+        Manager().OnLateFixed();
         return true;
     });
     AddTo(std::move(loop), *this);
 }
 
-void GizmoRenderer::Inject(Container& container) {
-    _manager = container.Resolve<GizmoRenderableManager>();
-}
-
 void GizmoRenderer::Start() {
     DisposablePtr pass = Gizmos::AddPass([this] {
         if (IsActiveAndEnabled()) {
-            _manager->OnDrawGizmos();
+            Manager().OnDrawGizmos();
         }
     });
     AddTo(std::move(pass), *this);
 }
 
-void GuiRenderer::Inject(Container& container) {
-    _manager = container.Resolve<GuiRenderableManager>();
-}
-
 void GuiRenderer::LateUpdate() {
-    _manager->OnGui();
+    Manager().OnGui();
 }
 
 }  // namespace sixages::game

@@ -13,44 +13,39 @@ class GizmoRenderableManager;
 class GuiRenderableManager;
 class LateFixedManager;
 
-/// Takes the LateFixedManager from its container; from its Start on, runs OnLateFixed after every physics
-/// step (FrameScheduler::AfterFixedStep) until its object is destroyed, so the first pass follows the
-/// first step after Start.
-class LateFixedUpdate final : public Behaviour, public IInjectable {
+/// A behaviour that drives TManager, which it takes from the container that injects it.
+template <class TManager>
+class RoleDriver : public Behaviour, public IInjectable {
 public:
     void Inject(Container& container) override;
 
 protected:
-    void Start() override;
+    /// The manager. [Limit: after Inject]
+    TManager& Manager() const { return *_manager; }
 
 private:
-    std::shared_ptr<LateFixedManager> _manager;
+    std::shared_ptr<TManager> _manager;
 };
 
-/// Takes the GizmoRenderableManager from its container; from its Start on, runs OnDrawGizmos in every
-/// gizmo pass of the debug overlay (Gizmos) while it runs, so only while the overlay is on.
-class GizmoRenderer final : public Behaviour, public IInjectable {
-public:
-    void Inject(Container& container) override;
-
+/// From its Start on, runs LateFixedManager::OnLateFixed after every physics step
+/// (FrameScheduler::AfterFixedStep) until its object is destroyed, so the first pass follows the first step
+/// after Start.
+class LateFixedUpdate final : public RoleDriver<LateFixedManager> {
 protected:
     void Start() override;
-
-private:
-    std::shared_ptr<GizmoRenderableManager> _manager;
 };
 
-/// Takes the GuiRenderableManager from its container and runs OnGui once per frame while it runs, in the
-/// late-update phase.
-class GuiRenderer final : public Behaviour, public IInjectable {
-public:
-    void Inject(Container& container) override;
+/// From its Start on, runs GizmoRenderableManager::OnDrawGizmos in every gizmo pass of the debug overlay
+/// (Gizmos) while it runs, so only while the overlay is on.
+class GizmoRenderer final : public RoleDriver<GizmoRenderableManager> {
+protected:
+    void Start() override;
+};
 
+/// Runs GuiRenderableManager::OnGui once per frame while it runs, in the late-update phase.
+class GuiRenderer final : public RoleDriver<GuiRenderableManager> {
 protected:
     void LateUpdate() override;
-
-private:
-    std::shared_ptr<GuiRenderableManager> _manager;
 };
 
 }  // namespace sixages::game

@@ -50,16 +50,21 @@ TEST(DebugLines, OutlinesEachShapeAndNavTriangle) {
     EXPECT_FLOAT_EQ(lines[0].from.y, 0.1f);
 }
 
+// A camera above and behind the origin, looking at it.
+void AddCameraOnTheOrigin(Scene& scene) {
+    SceneObject& eye = scene.CreateObject("camera");
+    eye.AddComponent<Camera>();
+    eye.GetTransform().SetPosition({0, 10, -10});
+    eye.GetTransform().LookAt({0, 0, 0});
+}
+
 TEST(DebugView, DrawsTheCollidersInViewOnlyWhileEnabled) {
     auto device = std::make_unique<NullRenderDevice>();
     NullRenderDevice& null = *device;
     RenderSystem render(std::move(device));
     DebugView view(render);
     Scene scene("Debug");
-    SceneObject& eye = scene.CreateObject("camera");
-    eye.AddComponent<Camera>();
-    eye.GetTransform().SetPosition({0, 10, -10});
-    eye.GetTransform().LookAt({0, 0, 0});
+    AddCameraOnTheOrigin(scene);
     SceneObject& crate = scene.CreateObject("crate");
     crate.AddComponent<BoxCollider>().SetSize({2, 2, 2});
     PhysicsWorld::Main().Step();
@@ -77,10 +82,7 @@ TEST(DebugView, RunsTheGizmoPassesOnlyWhileEnabledAndSeesThroughACameraThatDraws
     RenderSystem render(std::make_unique<NullRenderDevice>());
     DebugView view(render);
     Scene scene("Gizmos");
-    SceneObject& eye = scene.CreateObject("camera");
-    eye.AddComponent<Camera>();
-    eye.GetTransform().SetPosition({0, 10, -10});
-    eye.GetTransform().LookAt({0, 0, 0});
+    AddCameraOnTheOrigin(scene);
     // A canvas camera: lowest depth, but it draws no layer and looks away from the line.
     SceneObject& ui = scene.CreateObject("ui camera");
     Camera& uiCamera = ui.AddComponent<Camera>();
