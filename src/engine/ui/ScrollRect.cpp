@@ -1,7 +1,8 @@
 // The content's place is read as its rectangle's box in the view's space, so a content under a scaled or
 // nested parent still scrolls by what is seen; a move is turned back into the content's parent space before
-// it is written to the anchored position. A drag keeps where the pointer and the content started and
-// places the content afresh on every move, so clamping at an edge loses no pointer travel.
+// it is written to the anchored position. A drag keeps where the press went down and where the content
+// was then, and places the content afresh on every move, so the content stays under the finger from the
+// press on (the travel up to the drag threshold included) and clamping at an edge loses no pointer travel.
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -100,10 +101,6 @@ void ScrollRect::MoveContent(Vector2 delta) {
     content_->SetAnchoredPosition({position.x + local.x, position.y + local.y});
 }
 
-Vector2 ScrollRect::PointerInView(const PointerEventData& eventData) const {
-    return ViewRect().WorldPointToLocal(eventData.position);
-}
-
 bool ScrollRect::CanDrag(const PointerEventData& eventData) const {
     return eventData.IsPrimaryButton() && IsActiveAndEnabled() && content_.Get() != nullptr;
 }
@@ -111,7 +108,7 @@ bool ScrollRect::CanDrag(const PointerEventData& eventData) const {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     dragging_ = CanDrag(eventData);
     if (dragging_) {
-        pointerStart_ = PointerInView(eventData);
+        pointerStart_ = ViewRect().WorldPointToLocal(eventData.pressPosition);
         contentStart_ = ContentInView().Min();
     }
 }
@@ -120,7 +117,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!dragging_ || !CanDrag(eventData)) {
         return;
     }
-    const Vector2 pointer = PointerInView(eventData);
+    const Vector2 pointer = ViewRect().WorldPointToLocal(eventData.position);
     const Rect view = ViewRect().GetRect();
     const Vector2 contentMin = ContentInView().Min();
     Vector2 delta;

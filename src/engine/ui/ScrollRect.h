@@ -57,7 +57,6 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
 
 private:
-    Vector2 PointerInView(const PointerEventData& eventData) const;
     // Lower corner and size of the content in the view's space.
     Rect ContentInView() const;
     // Moves the content by `delta` measured in the view's space.
