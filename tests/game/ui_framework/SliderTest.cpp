@@ -10,6 +10,8 @@
 namespace sixages::game::test {
 namespace {
 
+using enum DirectionSlider;
+
 class Sliders : public UiFixture {
 protected:
     ~Sliders() override { changes->Dispose(); }
@@ -100,31 +102,20 @@ TEST_P(SliderGrabs, APressOnTheHandleKeepsItsGrabAndOneElsewhereJumps) {
     Send(PointerUp(c.drag));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Grabs, SliderGrabs,
     ::testing::Values(
-        GrabCase{
-            "on the handle, dragged right", DirectionSlider::LeftToRight, {280, 480}, {380, 480}, 0.5f, 0.7f},
-        GrabCase{
-            "on the handle, dragged left", DirectionSlider::LeftToRight, {260, 480}, {110, 480}, 0.5f, 0.2f},
-        GrabCase{"off the handle", DirectionSlider::LeftToRight, {145, 480}, {245, 480}, 0.25f, 0.45f},
-        GrabCase{"a move under the drag threshold drags",
-                 DirectionSlider::LeftToRight,
-                 {145, 480},
-                 {149, 480},
-                 0.25f,
-                 0.258f},
-        GrabCase{"reversed, on the handle", DirectionSlider::RightToLeft, {280, 480}, {380, 480}, 0.5f, 0.3f},
-        GrabCase{
-            "reversed, off the handle", DirectionSlider::RightToLeft, {145, 480}, {245, 480}, 0.75f, 0.55f},
-        GrabCase{"upright, on the handle", DirectionSlider::BottomToTop, {270, 490}, {270, 590}, 0.5f, 0.7f},
-        GrabCase{"upright reversed, off the handle",
-                 DirectionSlider::TopToBottom,
-                 {270, 355},
-                 {270, 255},
-                 0.75f,
-                 0.95f}),
+        GrabCase{"on the handle, dragged right", LeftToRight, {280, 480}, {380, 480}, 0.5f, 0.7f},
+        GrabCase{"on the handle, dragged left", LeftToRight, {260, 480}, {110, 480}, 0.5f, 0.2f},
+        GrabCase{"off the handle", LeftToRight, {145, 480}, {245, 480}, 0.25f, 0.45f},
+        GrabCase{"under the drag threshold", LeftToRight, {145, 480}, {149, 480}, 0.25f, 0.258f},
+        GrabCase{"reversed, on the handle", RightToLeft, {280, 480}, {380, 480}, 0.5f, 0.3f},
+        GrabCase{"reversed, off the handle", RightToLeft, {145, 480}, {245, 480}, 0.75f, 0.55f},
+        GrabCase{"upright, on the handle", BottomToTop, {270, 490}, {270, 590}, 0.5f, 0.7f},
+        GrabCase{"upside down, off the handle", TopToBottom, {270, 355}, {270, 255}, 0.75f, 0.95f}),
     CaseName{});
+// clang-format on
 
 struct FlipCase {
     const char* what;
@@ -159,58 +150,24 @@ TEST_P(SliderFlips, TurningTheDirectionTurnsTheLayoutBelowTheSlider) {
     EXPECT_EQ(slider.value(), 0.25f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flips, SliderFlips,
-                         ::testing::Values(FlipCase{"axis change",
-                                                    DirectionSlider::BottomToTop,
-                                                    true,
-                                                    {60, 500},
-                                                    {0, 0},
-                                                    {0, 0},
-                                                    {5, 10},
-                                                    {20, 30},
-                                                    {0, 0},
-                                                    {1, 0.25f}},
-                                           FlipCase{"reversal only",
-                                                    DirectionSlider::RightToLeft,
-                                                    true,
-                                                    {500, 60},
-                                                    {1, 0},
-                                                    {1, 0},
-                                                    {-10, 5},
-                                                    {30, 20},
-                                                    {0.75f, 0},
-                                                    {1, 1}},
-                                           FlipCase{"axis and reversal",
-                                                    DirectionSlider::TopToBottom,
-                                                    true,
-                                                    {60, 500},
-                                                    {0, 1},
-                                                    {0, 1},
-                                                    {5, -10},
-                                                    {20, 30},
-                                                    {0, 0.75f},
-                                                    {1, 1}},
-                                           FlipCase{"the same direction",
-                                                    DirectionSlider::LeftToRight,
-                                                    true,
-                                                    {500, 60},
-                                                    {0, 0},
-                                                    {0, 0},
-                                                    {10, 5},
-                                                    {30, 20},
-                                                    {0, 0},
-                                                    {0.25f, 1}},
-                                           FlipCase{"rect layouts left alone",
-                                                    DirectionSlider::BottomToTop,
-                                                    false,
-                                                    {500, 60},
-                                                    {0, 0},
-                                                    {0, 0},
-                                                    {10, 5},
-                                                    {30, 20},
-                                                    {0, 0},
-                                                    {0.25f, 0.25f}}),
-                         CaseName{});
+// Fields after the direction: include rect layouts; slider size; label anchor, pivot, position, size; fill
+// anchors.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Flips, SliderFlips,
+    ::testing::Values(
+        FlipCase{"axis change", BottomToTop, true, {60, 500},
+                 {0, 0}, {0, 0}, {5, 10}, {20, 30}, {0, 0}, {1, 0.25f}},
+        FlipCase{"reversal only", RightToLeft, true, {500, 60},
+                 {1, 0}, {1, 0}, {-10, 5}, {30, 20}, {0.75f, 0}, {1, 1}},
+        FlipCase{"axis and reversal", TopToBottom, true, {60, 500},
+                 {0, 1}, {0, 1}, {5, -10}, {20, 30}, {0, 0.75f}, {1, 1}},
+        FlipCase{"the same direction", LeftToRight, true, {500, 60},
+                 {0, 0}, {0, 0}, {10, 5}, {30, 20}, {0, 0}, {0.25f, 1}},
+        FlipCase{"rect layouts left alone", BottomToTop, false, {500, 60},
+                 {0, 0}, {0, 0}, {10, 5}, {30, 20}, {0, 0}, {0.25f, 0.25f}}),
+    CaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace sixages::game::test
