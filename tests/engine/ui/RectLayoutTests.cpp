@@ -17,19 +17,7 @@ struct FlipCase {
     Rect grandchild;  // world rectangle after the flip
 };
 
-class RectLayoutFlips : public UiFixture, public ::testing::WithParamInterface<FlipCase> {
-protected:
-    static Rect WorldRect(const SceneObject& object) {
-        const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
-        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-    }
-    static void ExpectRect(const char* which, Rect actual, Rect expected) {
-        EXPECT_NEAR(actual.x, expected.x, 1e-3f) << which;
-        EXPECT_NEAR(actual.y, expected.y, 1e-3f) << which;
-        EXPECT_NEAR(actual.width, expected.width, 1e-3f) << which;
-        EXPECT_NEAR(actual.height, expected.height, 1e-3f) << which;
-    }
-};
+class RectLayoutFlips : public UiFixture, public ::testing::WithParamInterface<FlipCase> {};
 
 // A 200 x 100 parent centred on (200, 350) by its pivot; a child 50 x 30 at (10, 20) from the parent's
 // bottom-left, world (110, 320); a grandchild filling the child's left half.
@@ -45,12 +33,12 @@ TEST_P(RectLayoutFlips, TurnsTheSubtreeAboutTheParentsPivot) {
     half.SetAnchorMin({0, 0});
     half.SetAnchorMax({0.5f, 1});
     half.SetSizeDelta({0, 0});
-    ExpectRect("grandchild before", WorldRect(grandchild), {110, 320, 25, 30});
+    ExpectRect(WorldRect(grandchild), {110, 320, 25, 30}, "grandchild before");
 
     c.flip(parentRect);
-    ExpectRect("parent", WorldRect(parent), c.parent);
-    ExpectRect("child", WorldRect(child), c.child);
-    ExpectRect("grandchild", WorldRect(grandchild), c.grandchild);
+    ExpectRect(WorldRect(parent), c.parent, "parent");
+    ExpectRect(WorldRect(child), c.child, "child");
+    ExpectRect(WorldRect(grandchild), c.grandchild, "grandchild");
 }
 
 INSTANTIATE_TEST_SUITE_P(
