@@ -15,6 +15,10 @@
 #include "engine/ui/UiImage.h"
 
 namespace sixages {
+namespace {
+// A glyph is rasterised at the font size: beyond a screen's height a size is a mistake in the template.
+constexpr int kMaxFontSize = 1024;
+}  // namespace
 
 template <>
 const std::map<std::string, CanvasScaleMode>& EnumNames<CanvasScaleMode>::Values() {
@@ -166,7 +170,7 @@ void RegisterUiComponents() {
                         .Field("cornerRadius", &UiImage::SetCornerRadius));
     RegisterGraphic(RegisterBehaviour<Text>("Text")
                         .Field("text", &Text::SetText)
-                        .Field("fontSize", &Text::SetFontSize)
+                        .Field("fontSize", &Text::SetFontSize, IntegerIn{1, kMaxFontSize})
                         .Field("alignment", &Text::SetAlignment)
                         .Field("wrap", &Text::SetWrap));
     RegisterBehaviour<ScrollRect>("ScrollRect")

@@ -118,5 +118,18 @@ TEST_F(UiComponents, AMisspeltNavigationMemberIsReported) {
     }
 }
 
+// A font size of a billion once went on to rasterise its glyphs and ran the game out of memory.
+TEST_F(UiComponents, AFontSizeOutsideItsRangeIsReportedWithItsPlace) {
+    for (const char* size : {"0", "-12", "100000", "24.5"}) {
+        try {
+            Instantiate((std::string(R"({"components": [{"type": "Text", "fontSize": )") + size + "}]}").c_str());
+            ADD_FAILURE() << "font size " << size << " loaded";
+        } catch (const TemplateError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("menu.json: /components/0/fontSize: expected an integer", 0), 0u)
+                << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sixages
