@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
@@ -172,6 +173,11 @@ void RegisterUiComponents() {
                         .Field("fontSize", &Text::SetFontSize, IntegerIn{1, kMaxFontSize})
                         .Field("alignment", &Text::SetAlignment)
                         .Field("wrap", &Text::SetWrap));
+    RegisterBehaviour<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::SetContent)
+        .Field("viewport", &ScrollRect::SetViewport)
+        .Field("horizontal", &ScrollRect::SetHorizontal)
+        .Field("vertical", &ScrollRect::SetVertical);
     RegisterSelectable<Selectable>("Selectable");
     RegisterSelectable<Button>("Button");
 }

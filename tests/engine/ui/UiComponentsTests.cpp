@@ -8,6 +8,7 @@
 #include "engine/scene/TemplateError.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 
@@ -91,6 +92,20 @@ TEST_F(UiComponents, TemplatesCarryTheUiComponentsWithTheirFields) {
     const auto& selectable = *exit.GetComponent<Selectable>();
     EXPECT_FALSE(selectable.Interactable());
     EXPECT_TRUE(selectable.GetNavigation().wrapAround);
+}
+
+TEST_F(UiComponents, AScrollViewNamesItsContentAndViewportByPath) {
+    SceneObject& list = Instantiate(R"({
+        "name": "List",
+        "components": [{"type": "RectTransform"}, {"type": "ScrollRect", "content": "View/Rows", "viewport": "View",
+                        "horizontal": false}],
+        "children": [{"name": "View", "components": [{"type": "RectTransform"}],
+                      "children": [{"name": "Rows", "components": [{"type": "RectTransform"}]}]}]})");
+    const auto& scroll = *list.GetComponent<ScrollRect>();
+    EXPECT_EQ(scroll.Viewport(), list.Find("View")->GetComponent<RectTransform>());
+    EXPECT_EQ(scroll.Content(), list.Find("View/Rows")->GetComponent<RectTransform>());
+    EXPECT_FALSE(scroll.Horizontal());
+    EXPECT_TRUE(scroll.Vertical()) << "left out, left at the default";
 }
 
 TEST_F(UiComponents, AMisspeltNavigationMemberIsReported) {
