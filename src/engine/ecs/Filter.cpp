@@ -1,6 +1,8 @@
 // A Filter is a dense array of entity indices plus a sparse back-index, so membership changes are O(1).
 // Deferred changes are replayed in order at the last Unlock; the World only reports real transitions
 // (starts or stops matching), so replaying them unconditionally keeps the Filter consistent.
+// Entries and queued changes run on every component add and removal; their vectors grow out of line, so
+// these paths need no saved registers.
 #include "engine/ecs/Filter.h"
 
 #include <algorithm>
@@ -9,6 +11,23 @@
 #include "engine/ecs/World.h"
 
 namespace sixages {
+namespace {
+/// The growing half of Append, reached once per doubling.
+template <class T>
+[[gnu::cold, gnu::noinline]] void AppendGrowing(std::vector<T>& items, const T& value) {
+    items.push_back(value);
+}
+
+/// items.push_back(value), with the rare reallocation out of line so the caller keeps no registers for it.
+template <class T>
+void Append(std::vector<T>& items, const T& value) {
+    if (items.size() != items.capacity()) [[likely]] {
+        items.push_back(value);
+    } else {
+        AppendGrowing(items, value);
+    }
+}
+}  // namespace
 
 void FilterMask::Normalize() {
     for (auto* set : {&include, &exclude}) {
@@ -72,7 +91,7 @@ void Filter::Unlock() {
 }
 
 void Filter::Defer(std::int32_t entity, bool added) {
-    delayed_.push_back({added, entity});
+    Append(delayed_, {added, entity});
     delayedRemovals_ += added ? 0 : 1;
 }
 
@@ -80,7 +99,7 @@ void Filter::Insert(std::int32_t entity) {
     if (static_cast<std::size_t>(entity) >= sparse_.size()) [[unlikely]] {
         GrowSparse(entity);
     }
-    dense_.push_back(entity);
+    Append(dense_, entity);
     sparse_[entity] = static_cast<std::int32_t>(dense_.size());
     if (!slots_.empty()) {
         InsertSlots(entity);

@@ -89,7 +89,7 @@ private:
     template <class T>
     [[gnu::noinline]] T& AddComponent(std::int32_t entity, std::uint32_t generation);
     /// Bookkeeping after `type` was added to the entity: component order and Filter membership.
-    void OnAdded(std::int32_t entity, ComponentTypeId type) {
+    [[gnu::always_inline]] void OnAdded(std::int32_t entity, ComponentTypeId type) {
         components_[entity].push_back(type);
         NotifyFilters(entity, type, true);
     }
