@@ -13,18 +13,20 @@
 namespace sixages {
 namespace {
 /// The growing half of Append, reached once per doubling.
-template <class T>
-[[gnu::cold, gnu::noinline]] void AppendGrowing(std::vector<T>& items, const T& value) {
-    items.push_back(value);
+template <class T, class... Args>
+[[gnu::cold, gnu::noinline]] void AppendGrowing(std::vector<T>& items, Args... args) {
+    items.emplace_back(args...);
 }
 
-/// items.push_back(value), with the rare reallocation out of line so the caller keeps no registers for it.
-template <class T>
-void Append(std::vector<T>& items, const T& value) {
+/// items.emplace_back(args...), with the rare reallocation out of line so the caller keeps no registers
+/// for it. The value is built in place: a copy of a small aggregate assembled on the stack would stall
+/// on its narrower stores.
+template <class T, class... Args>
+void Append(std::vector<T>& items, Args... args) {
     if (items.size() != items.capacity()) [[likely]] {
-        items.push_back(value);
+        items.emplace_back(args...);
     } else {
-        AppendGrowing(items, value);
+        AppendGrowing(items, args...);
     }
 }
 }  // namespace
@@ -91,7 +93,7 @@ void Filter::Unlock() {
 }
 
 void Filter::Defer(std::int32_t entity, bool added) {
-    Append(delayed_, {added, entity});
+    Append(delayed_, added, entity);
     delayedRemovals_ += added ? 0 : 1;
 }
 
