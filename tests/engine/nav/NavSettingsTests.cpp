@@ -25,7 +25,8 @@ protected:
             {"agentRadius", "0.5"},     {"agentHeight", "2"},
             {"agentMaxClimb", "0.4"},   {"agentMaxSlope", "45"},
             {"cellSize", "0.25"},       {"cellHeight", "0.2"},
-            {"tileSize", "20"},         {"collectLayers", "[0, 3]"},
+            {"tileSize", "20"},         {"tileSplit", "4"},
+            {"collectLayers", "[0, 3]"},
             {"collectMarked", "false"}, {"queryExtents", "[3, 6, 3]"},
             {"maxAgents", "64"},        {"tileCacheCapacity", "32"},
         };
@@ -56,6 +57,7 @@ TEST_F(NavSettings, LoadReadsEveryField) {
     EXPECT_EQ(settings.agentRadius, 0.5f);
     EXPECT_EQ(settings.agentMaxSlope, 45.0f);
     EXPECT_EQ(settings.cellSize, 0.25f);
+    EXPECT_EQ(settings.tileSplit, 4);
     EXPECT_EQ(settings.collectLayers, (1u << 0) | (1u << 3));
     EXPECT_FALSE(settings.collectMarked);
     EXPECT_EQ(settings.queryExtents, (Vector3{3.0f, 6.0f, 3.0f}));
@@ -75,6 +77,9 @@ TEST_F(NavSettings, LoadNamesThePlaceAndTheFault) {
         {"cellSize", "\"small\"", "/cellSize: is not a number"},
         {"cellSize", "0", "/cellSize: must be > 0"},
         {"cellSize", "0.3", "/tileSize: must be a whole number of cells, 8 to 1000"},
+        {"tileSplit", "3", "/tileSplit: must be 1 to 8 and split tileSize into whole tiles of 8 cells or more"},
+        {"tileSplit", "0", "/tileSplit: must be 1 to 8 and split tileSize into whole tiles of 8 cells or more"},
+        {"tileSplit", "20", "/tileSplit: must be 1 to 8 and split tileSize into whole tiles of 8 cells or more"},
         {"agentMaxSlope", "90", "/agentMaxSlope: must be >= 0 and < 90"},
         {"maxAgents", "2.5", "/maxAgents: is not a whole number"},
         {"collectLayers", "[0, 32]", "/collectLayers/1: is not a layer number 0 to 31"},

@@ -23,11 +23,6 @@ struct Bucket {
     std::vector<int> triangles;
 };
 
-// Tile index along one axis of the tile holding `value`.
-int TileIndex(float value, float tileSize) {
-    return static_cast<int>(std::floor(value / tileSize + 0.5f));
-}
-
 std::array<Vector3, 3> CornersOf(const WorldTriangles& triangles, int t) {
     return {triangles.verts[triangles.indices[3 * t]], triangles.verts[triangles.indices[3 * t + 1]],
             triangles.verts[triangles.indices[3 * t + 2]]};
@@ -59,9 +54,8 @@ void AddToBuckets(std::map<TileCoord, Bucket>& buckets, const std::array<Vector3
     const float minZ = std::min({c[0].z, c[1].z, c[2].z});
     const float maxZ = std::max({c[0].z, c[1].z, c[2].z});
     const float border = static_cast<float>(grid.borderCells) * grid.cellSize;
-    for (int x = TileIndex(minX - border, grid.tileSize); x <= TileIndex(maxX + border, grid.tileSize); ++x) {
-        for (int z = TileIndex(minZ - border, grid.tileSize); z <= TileIndex(maxZ + border, grid.tileSize);
-             ++z) {
+    for (int x = grid.IndexAt(minX - border); x <= grid.IndexAt(maxX + border); ++x) {
+        for (int z = grid.IndexAt(minZ - border); z <= grid.IndexAt(maxZ + border); ++z) {
             const Vector3 low = grid.Corner({x, z});
             const Vector3 high = low + Vector3{grid.tileSize, 0.0f, grid.tileSize};
             const bool reaches = minX <= high.x + border && maxX >= low.x - border &&
@@ -97,14 +91,18 @@ TileContent ContentOf(const WorldTriangles& triangles, const Bucket& bucket, Vec
 }  // namespace
 
 TileGrid::TileGrid(const NavSettings& settings)
-    : tileSize(settings.tileSize),
+    : origin(-0.5f * settings.tileSize),
+      tileSize(settings.tileSize / static_cast<float>(settings.tileSplit)),
       cellSize(settings.cellSize),
-      tileCells(static_cast<int>(std::lround(settings.tileSize / settings.cellSize))),
+      tileCells(static_cast<int>(std::lround(settings.tileSize / settings.cellSize)) / settings.tileSplit),
       borderCells(static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize)) + 3) {}
 
 Vector3 TileGrid::Corner(TileCoord tile) const {
-    return {(static_cast<float>(tile.x) - 0.5f) * tileSize, 0.0f,
-            (static_cast<float>(tile.z) - 0.5f) * tileSize};
+    return {origin + static_cast<float>(tile.x) * tileSize, 0.0f, origin + static_cast<float>(tile.z) * tileSize};
+}
+
+int TileGrid::IndexAt(float value) const {
+    return static_cast<int>(std::floor((value - origin) / tileSize));
 }
 
 std::size_t TileContentHash::operator()(const TileContent& content) const {
