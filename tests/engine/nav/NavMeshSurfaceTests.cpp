@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -255,6 +256,18 @@ protected:
         return answers;
     }
 
+    // The same vertices in the same order, to the bit.
+    static void ExpectSameMesh(const NavMeshTriangulation& a, const NavMeshTriangulation& b) {
+        ASSERT_FALSE(b.indices.empty());
+        EXPECT_EQ(a.indices, b.indices);
+        ASSERT_EQ(a.vertices.size(), b.vertices.size());
+        for (std::size_t i = 0; i < b.vertices.size(); ++i) {
+            EXPECT_EQ(a.vertices[i].x, b.vertices[i].x) << "vertex " << i;
+            EXPECT_EQ(a.vertices[i].y, b.vertices[i].y) << "vertex " << i;
+            EXPECT_EQ(a.vertices[i].z, b.vertices[i].z) << "vertex " << i;
+        }
+    }
+
     NavTestScene world_;
     std::vector<SceneObject*> tiles_;
 };
@@ -371,15 +384,52 @@ TEST_F(StreamedBlock, ParallelRebuildMakesTheMeshOfASingleThreadBuildFromScratch
     world_.surface.BuildNavMesh();
     const NavMeshTriangulation single = NavMesh::CalculateTriangulation();
 
-    ASSERT_FALSE(single.indices.empty());
-    EXPECT_EQ(parallel.indices, single.indices);
-    ASSERT_EQ(parallel.vertices.size(), single.vertices.size());
-    for (std::size_t i = 0; i < single.vertices.size(); ++i) {
-        EXPECT_EQ(parallel.vertices[i].x, single.vertices[i].x) << "vertex " << i;
-        EXPECT_EQ(parallel.vertices[i].y, single.vertices[i].y) << "vertex " << i;
-        EXPECT_EQ(parallel.vertices[i].z, single.vertices[i].z) << "vertex " << i;
-    }
+    ExpectSameMesh(parallel, single);
     EXPECT_THROW(world_.surface.SetBuildThreads(-1), std::invalid_argument);
+}
+
+// A surface that keeps its tiles, rebuilt after each edit of a sequence (steps that lay and return tiles,
+// tiles switched off, obstacles added, moved and removed), makes after each the mesh that a second surface
+// makes from scratch on one thread.
+TEST_F(StreamedBlock, RebuildsAlongASequenceOfEditsMakeTheMeshOfABuildFromScratch) {
+    sixages::NavMeshSurface& scratch = world_.environment.AddComponent<sixages::NavMeshSurface>();
+    scratch.SetBuildThreads(1);
+    scratch.SetEnabled(false);
+    SceneObject* box = nullptr;
+    struct Edit {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Edit edits[] = {
+        {"a first block", [&] { LayBlock(0); }},
+        {"a box across the edge of two tiles",
+         [&] { box = &NavTestScene::AddBox(*tiles_[4], 9.5f, 3.0f, {2.0f, 2.0f, 2.0f}); }},
+        {"the box moved inside its tile", [&] { box->GetTransform().SetPosition({-4.0f, 1.0f, 5.0f}); }},
+        {"the box removed", [&] { DestroyImmediate(*box); }},
+        {"a step on: three tiles laid, three returned", [&] { LayBlock(1); }},
+        {"a corner tile switched off", [&] { tiles_[0]->SetActive(false); }},
+        {"the tile on again", [&] { tiles_[0]->SetActive(true); }},
+        {"a tile returned, leaving a hole",
+         [&] {
+             DestroyImmediate(*tiles_[7]);
+             tiles_.erase(tiles_.begin() + 7);
+         }},
+        {"back onto the first block", [&] { LayBlock(0); }},
+    };
+    int reused = 0;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.apply();
+        reused += world_.surface.BuildNavMesh().tilesReused;
+        const NavMeshTriangulation kept = NavMesh::CalculateTriangulation();
+
+        scratch.SetEnabled(true);  // live while enabled, added after the other surface
+        scratch.ClearTileCache();
+        scratch.BuildNavMesh();
+        ExpectSameMesh(kept, NavMesh::CalculateTriangulation());
+        scratch.SetEnabled(false);
+    }
+    EXPECT_GT(reused, 100) << "most tiles came from the kept ones";
 }
 
 // Tiles of equal content in one build are built once, whatever the threads. A row of five bare ground tiles
