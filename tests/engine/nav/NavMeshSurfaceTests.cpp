@@ -403,8 +403,13 @@ TEST_F(StreamedBlock, RebuildsAlongASequenceOfEditsMakeTheMeshOfABuildFromScratc
     const Edit edits[] = {
         {"a first block", [&] { LayBlock(0); }},
         {"a box across the edge of two tiles",
-         [&] { box = &NavTestScene::AddBox(*tiles_[4], 9.5f, 3.0f, {2.0f, 2.0f, 2.0f}); }},
-        {"the box moved inside its tile", [&] { box->GetTransform().SetPosition({-4.0f, 1.0f, 5.0f}); }},
+         [&] {
+             box = &NavTestScene::AddBox(*tiles_[4], 9.5f, 3.0f, {2.0f, 2.0f, 2.0f});
+         }},
+        {"the box moved inside its tile",
+         [&] {
+             box->GetTransform().SetPosition({-4.0f, 1.0f, 5.0f});
+         }},
         {"the box removed", [&] { DestroyImmediate(*box); }},
         {"a step on: three tiles laid, three returned", [&] { LayBlock(1); }},
         {"a corner tile switched off", [&] { tiles_[0]->SetActive(false); }},

@@ -90,7 +90,8 @@ void SortByTile(std::vector<Reach>& reaches) {
     const long long depth = static_cast<long long>(high.z) - low.z + 1;
     const long long cells = (static_cast<long long>(high.x) - low.x + 1) * depth;
     if (cells > 4 * static_cast<long long>(reaches.size())) {
-        std::sort(reaches.begin(), reaches.end(), [](const Reach& a, const Reach& b) { return a.tile < b.tile; });
+        std::sort(reaches.begin(), reaches.end(),
+                  [](const Reach& a, const Reach& b) { return a.tile < b.tile; });
         return;
     }
     const auto cellOf = [&](const Reach& reach) {
@@ -139,7 +140,8 @@ TileGrid::TileGrid(const NavSettings& settings)
       borderCells(static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize)) + 3) {}
 
 Vector3 TileGrid::Corner(TileCoord tile) const {
-    return {origin + static_cast<float>(tile.x) * tileSize, 0.0f, origin + static_cast<float>(tile.z) * tileSize};
+    return {origin + static_cast<float>(tile.x) * tileSize, 0.0f,
+            origin + static_cast<float>(tile.z) * tileSize};
 }
 
 int TileGrid::IndexAt(float value) const {
