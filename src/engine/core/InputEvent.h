@@ -17,10 +17,28 @@ enum class InputEventKind : std::uint8_t {
     Submit,       ///< Enter, Space, or a gamepad's A button
     Cancel,       ///< Escape, Android's Back key, or a gamepad's B or Start button
     DebugToggle,  ///< F3: show or hide the debug view
+    Steer,        ///< the walking direction held (keys, d-pad, left stick) changed to `position`
 };
 
 /// Direction of a Move event.
 enum class MoveDirection : std::uint8_t { None, Left, Right, Up, Down };
+
+/// The unit step of a Move direction, screen right +X and up +Y; zero for None.
+constexpr Vector2 DirectionVector(MoveDirection direction) {
+    switch (direction) {
+        case MoveDirection::Left:
+            return {-1.0f, 0.0f};
+        case MoveDirection::Right:
+            return {1.0f, 0.0f};
+        case MoveDirection::Up:
+            return {0.0f, 1.0f};
+        case MoveDirection::Down:
+            return {0.0f, -1.0f};
+        case MoveDirection::None:
+            break;
+    }
+    return {0.0f, 0.0f};
+}
 
 /// A pointer or navigation event.
 struct InputEvent {
@@ -35,6 +53,8 @@ struct InputEvent {
     std::int32_t button = 0;
     /// For Move events.
     MoveDirection direction = MoveDirection::None;
+    // For Steer events `position` is the direction held: screen right +X, up +Y, each axis -1..1 and the
+    // length at most 1; zero once nothing is held.
 
     bool operator==(const InputEvent&) const = default;
 };
