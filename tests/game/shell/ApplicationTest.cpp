@@ -3,7 +3,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -49,9 +53,12 @@
 #include "game/simulation/components/GameStateComponents.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/TileComponents.h"
 #include "game/simulation/components/UIdComponent.h"
 #include "game/simulation/save/GameState.h"
 #include "game/support/audio/IKvAudio.h"
+#include "game/world/config/GameConfig.h"
+#include "game/world/views/PlayerView.h"
 #include "game/support/utils/Analytics.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/WindowState.h"
@@ -150,6 +157,32 @@ protected:
             .Get<TimerComponent>()
             .Value;
     }
+    static Transform& PlayerTransform() {
+        return GameWorld().GetFilter<Inc<PlayerComponent, LinkComponent>>().GetEntity(0).Get<LinkComponent>().View
+            ->GetTransform();
+    }
+    static Transform& CameraTransform() {
+        return GameWorld().GetFilter<Inc<CameraComponent, LinkComponent>>().GetEntity(0).Get<LinkComponent>().View
+            ->GetTransform();
+    }
+    // The cells of the laid-out tiles, and the one whose tile lies nearest to `position`.
+    static std::vector<TileCoordinateComponent> LaidOutTiles(Vector3 position, TileCoordinateComponent& nearest) {
+        std::vector<TileCoordinateComponent> cells;
+        float best = std::numeric_limits<float>::infinity();
+        for (Entity tile : GameWorld().GetFilter<Inc<TileComponent, TileCoordinateComponent, LinkComponent>>().Each()) {
+            const TileCoordinateComponent cell = tile.Get<TileCoordinateComponent>();
+            if (cell == kPooledCoordinate)
+                continue;
+            cells.push_back(cell);
+            Vector3 offset = tile.Get<LinkComponent>().View->GetTransform().Position() - position;
+            offset.y = 0.0f;
+            if (offset.SqrMagnitude() < best) {
+                best = offset.SqrMagnitude();
+                nearest = cell;
+            }
+        }
+        return cells;
+    }
     static bool HasPlayer() {
         return Running("[GAME CONTEXT]") != nullptr &&
                !GameWorld().GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty();
@@ -215,8 +248,14 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     EXPECT_GT(counts.ResourceAmount, 0);
     Tap(ScreenRectOf(InGame<InGameMenuView>()->SaveGame()).Center());
     const Timer savedClock = Clock();
+    const Vector3 savedAt = PlayerTransform().Position();
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu") << "saving leaves the menu open";
     ASSERT_TRUE(FramesUntil([&] { return FileExists(Dir() / "gameState"); }));
+    const std::optional<PlayerPlace> saved =
+        ProjectContext::Get().GetContainer().Resolve<IGameStateService<GameState>>()->GetData()->Player;
+    ASSERT_TRUE(saved) << "the save keeps the player's place";
+    EXPECT_LT((saved->Position - savedAt).Magnitude(), 1e-4f);
+    EXPECT_GT(Vector3(savedAt.x, 0, savedAt.z).Magnitude(), 1.0f) << "the walk to the pickup left the origin";
     Tap(ScreenRectOf(InGame<InGameMenuView>()->GoMenu()).Center());
     ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
     Frames(5);
@@ -230,6 +269,33 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
         << "the saved world is restored: its clock goes on from the save";
     EXPECT_EQ(*Progress(), counts) << "level and counts kept";
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "StartPopUp");
+
+    EXPECT_LT((PlayerTransform().Position() - saved->Position).Magnitude(), 1e-3f)
+        << "the player stands where it was saved from the frame its view appears";
+    const auto& player = dynamic_cast<const PlayerView&>(
+        *GameWorld().GetFilter<Inc<PlayerComponent, LinkComponent>>().GetEntity(0).Get<LinkComponent>().View);
+    EXPECT_NEAR(std::abs(Quaternion::Dot(player.MeshTransform().Rotation(), saved->Facing)), 1.0f, 1e-4f)
+        << "facing the way it faced";
+    TileCoordinateComponent under{};
+    std::vector<TileCoordinateComponent> laid = LaidOutTiles(PlayerTransform().Position(), under);
+    EXPECT_EQ(under, saved->Tile) << "it stands on the tile it was saved on";
+    std::vector<TileCoordinateComponent> block;
+    for (int x = -1; x <= 1; ++x)
+        for (int z = -1; z <= 1; ++z) block.push_back({saved->Tile.X + x, saved->Tile.Z + z});
+    const auto byCell = [](TileCoordinateComponent a, TileCoordinateComponent b) {
+        return std::pair(a.X, a.Z) < std::pair(b.X, b.Z);
+    };
+    std::ranges::sort(laid, byCell);
+    EXPECT_EQ(laid, block) << "the tiles around it are laid out on the first frame";
+    const PlayerConfig& look = InGame<IGameConfig>()->GetPlayerConfig();
+    EXPECT_EQ(CameraTransform().Parent(), &PlayerTransform()) << "the camera follows the restored player";
+    EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(), 1e-3f);
+
+    Tap(ScreenRectOf(InGame<StartPopUpView>()->OkButton()).Center());
+    Frames(120);  // the camera's intro
+    EXPECT_LT((PlayerTransform().Position() - saved->Position).Magnitude(), 1e-3f) << "the intro leaves it there";
+    EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(), 1e-3f)
+        << "and ends above it";
 }
 
 TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedWorld) {
