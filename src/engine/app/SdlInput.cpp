@@ -5,8 +5,10 @@
 // start for the ones already plugged in. A stick gives one Move as it leaves the middle along an axis and
 // another only after it has come back near the middle, so holding it over does not repeat.
 // Walking needs what is held, not single steps: key and button releases are tracked beside the steps, and
-// a Steer event follows each SDL event that changed the direction held (SDL releases the keys itself when
-// the window loses the keyboard, so nothing stays held behind its back).
+// one Steer event after a poll's events says what is held once they are all in, when that changed (keys
+// pressed together give their diagonal, not a straight step and then a diagonal the game would see as a
+// second drag of the same frame). SDL releases the keys itself when the window loses the keyboard, so
+// nothing stays held behind its back.
 #include "engine/app/SdlInput.h"
 
 #include <SDL2/SDL.h>
@@ -325,13 +327,13 @@ void SdlInput::Poll(std::vector<InputEvent>& events) {
             events.push_back(*event);
         }
         impl_->TrackSteering(e);
-        if (const Vector2 steering = impl_->Steering(); steering != impl_->steered) {
-            impl_->steered = steering;
-            InputEvent steer;
-            steer.kind = InputEventKind::Steer;
-            steer.position = steering;
-            events.push_back(steer);
-        }
+    }
+    if (const Vector2 steering = impl_->Steering(); steering != impl_->steered) {
+        impl_->steered = steering;
+        InputEvent steer;
+        steer.kind = InputEventKind::Steer;
+        steer.position = steering;
+        events.push_back(steer);
     }
 }
 

@@ -79,6 +79,19 @@ std::vector<InputEvent> Translate(const std::vector<SDL_Event>& pushed, ScreenSi
     return events;
 }
 
+// What SdlInput makes of `pushed`, polled after each event as if each came in a frame of its own.
+std::vector<InputEvent> TranslateEach(const std::vector<SDL_Event>& pushed) {
+    const NullRenderDevice device({540, 960}, 1.0f);
+    SdlInput input(device);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::vector<InputEvent> events;
+    for (SDL_Event e : pushed) {
+        EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        input.Poll(events);
+    }
+    return events;
+}
+
 // `events` without their Steer events, or only those.
 std::vector<InputEvent> Steers(const std::vector<InputEvent>& events, bool keep = true) {
     std::vector<InputEvent> kept;
@@ -250,13 +263,22 @@ TEST(SdlInput, HeldKeysPadsAndTheLeftStickSteerUntilReleased) {
         for (const Vector2 direction : c.steered) {
             expected.push_back(Steering(direction));
         }
-        const std::vector<InputEvent> steers = Steers(Translate(c.pushed));
+        const std::vector<InputEvent> steers = Steers(TranslateEach(c.pushed));
         ASSERT_EQ(steers.size(), expected.size()) << c.what;
         for (std::size_t i = 0; i < steers.size(); ++i) {
             EXPECT_NEAR(steers[i].position.x, expected[i].position.x, 1e-6f) << c.what << ", step " << i;
             EXPECT_NEAR(steers[i].position.y, expected[i].position.y, 1e-6f) << c.what << ", step " << i;
         }
     }
+}
+
+TEST(SdlInput, OnePollHandsOutOneSteerWithWhatIsHeldAfterAllItsEvents) {
+    const float diagonal = Vector2{1.0f, 1.0f}.Normalized().x;
+    const std::vector<InputEvent> together = Translate({Key(SDLK_RIGHT), Key(SDLK_DOWN)});
+    EXPECT_EQ(Steers(together), (std::vector<InputEvent>{Steering({diagonal, -diagonal})}));
+    EXPECT_EQ(together.back().kind, InputEventKind::Steer) << "after the steps the keys also give";
+    EXPECT_TRUE(Steers(Translate({Key(SDLK_w), Key(SDLK_w, false, SDL_KEYUP)})).empty())
+        << "a tap within one poll leaves nothing held";
 }
 
 TEST(SdlInput, SdlQuitAsksTheApplicationToQuit) {

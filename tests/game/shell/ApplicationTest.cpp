@@ -360,16 +360,21 @@ void PrintTo(const DeviceRun& run, std::ostream* out) {
     *out << run.what;
 }
 
-class DeviceOnly : public Application_, public ::testing::WithParamInterface<DeviceRun> {
+// Input from SDL's own queue, as a window gives it.
+class SdlDriven : public Application_ {
 protected:
-    void Press(const char* action) {
-        SDL_Event e = GetParam().event(action);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        Frames(2);
-    }
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     NullRenderDevice device;
     InputSystem sdlInput{std::make_unique<SdlInput>(device)};
     const DisposablePtr sdlUi = sdlInput.AddSink([](const InputEvent& e) { EventSystem::Main().Process(e); });
+};
+
+class DeviceOnly : public SdlDriven, public ::testing::WithParamInterface<DeviceRun> {
+protected:
+    void Press(const char* action) {
+        Push(GetParam().event(action));
+        Frames(2);
+    }
 };
 
 TEST_P(DeviceOnly, GoesFromTheMenuIntoPlayThroughTheInGameMenuAndBack) {
@@ -418,6 +423,145 @@ TEST_P(DeviceOnly, GoesFromTheMenuIntoPlayThroughTheInGameMenuAndBack) {
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceOnly,
                          ::testing::Values(DeviceRun{"keyboard", KeyEvent}, DeviceRun{"gamepad", PadEvent}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Walking with one device alone: what it holds, what it presses for OK, and the way the player should go
+// (screen up is world +Z, screen right +X).
+struct WalkRun {
+    const char* what;
+    SDL_Event submit;
+    std::vector<SDL_Event> hold;
+    std::vector<SDL_Event> release;
+    Vector3 way;
+};
+
+SDL_Event KeyTo(SDL_Keycode key, std::uint32_t type = SDL_KEYDOWN) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event PadTo(std::uint8_t button, std::uint32_t type = SDL_CONTROLLERBUTTONDOWN) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event StickTo(std::uint8_t axis, std::int16_t value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+void PrintTo(const WalkRun& run, std::ostream* out) {
+    *out << run.what;
+}
+
+class DeviceWalk : public SdlDriven, public ::testing::WithParamInterface<WalkRun> {
+protected:
+    // From the menu into play with the device's OK alone.
+    void IntoPlay() {
+        StartAtTheMenu();
+        Push(GetParam().submit);  // New game
+        ASSERT_TRUE(FramesUntil([] { return HasPlayer() && ProjectScreenClear(); }));
+        Frames(10);
+        Push(GetParam().submit);  // the start pop-up's OK
+        Frames(2);
+        ASSERT_TRUE(Plays());
+        ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType");
+        Frames(5);
+    }
+    // Holds the device's direction for `frames` frames; the distance the player went.
+    Vector3 Walk(int frames) {
+        const Vector3 from = PlayerTransform().Position();
+        for (const SDL_Event& e : GetParam().hold) Push(e);
+        Frames(frames);
+        return PlayerTransform().Position() - from;
+    }
+    // Lets go; true when the player then stands still.
+    bool ReleaseStops() {
+        for (const SDL_Event& e : GetParam().release) Push(e);
+        Frames(2);  // the release reaches the World in the run after its frame's input
+        const Vector3 stopped = PlayerTransform().Position();
+        Frames(30);
+        return (PlayerTransform().Position() - stopped).Magnitude() < 1e-5f;
+    }
+};
+
+TEST_P(DeviceWalk, HoldingADirectionWalksThePlayerThatWayAtItsSpeedAndLettingGoStops) {
+    const std::string recording = (Dir().parent_path() / "walk.jsonl").string();
+    sdlInput.Record(std::make_unique<InputRecorder>(recording, 3));
+    loop.AddHandler(FramePhase::Input, [this] { sdlInput.Update(); });
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    IntoPlay();
+    constexpr int kFrames = 60;
+    const Vector3 walked = Walk(kFrames);
+    const float speed = InGame<IGameConfig>()->GetPlayerConfig().movingSpeed;
+    EXPECT_GT(Vector3::Dot(walked.Normalized(), GetParam().way.Normalized()), 0.999f)
+        << "went (" << walked.x << ", " << walked.y << ", " << walked.z << ")";
+    // The first frame's press reaches the World a run later; diagonals are no faster than straight lines.
+    EXPECT_NEAR(walked.Magnitude(), speed * kFrame * (kFrames - 1), speed * kFrame * 1.01f);
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType") << "walking moved no focus onto the pause button's menu";
+    EXPECT_TRUE(ReleaseStops());
+
+    std::vector<Vector2> steered;
+    for (const InputFrame& frame : InputRecording::Read(recording).frames) {
+        for (const InputEvent& event : frame.events) {
+            if (event.kind == InputEventKind::Steer)
+                steered.push_back(event.position);
+        }
+    }
+    ASSERT_EQ(steered.size(), 2u) << "the recording holds the walk and its end";
+    EXPECT_GT(Vector2::Dot(steered[0], Vector2{GetParam().way.x, GetParam().way.z}.Normalized()), 0.999f);
+    EXPECT_EQ(steered[1], Vector2::Zero());
+}
+
+// The in-game menu and pop-ups take the focus from the HUD, which lifts the walk; closing them gives the
+// direction still held back to the player.
+TEST_P(DeviceWalk, AMenuOverPlayStopsTheWalkAndClosingItWalksOn) {
+    loop.AddHandler(FramePhase::Input, [this] { sdlInput.Update(); });
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    IntoPlay();
+    EXPECT_GT(Walk(20).Magnitude(), 0.0f);
+    Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
+    ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    Frames(2);
+    const Vector3 paused = PlayerTransform().Position();
+    Frames(30);
+    EXPECT_LT((PlayerTransform().Position() - paused).Magnitude(), 1e-5f) << "no walking behind the menu";
+    Tap(ScreenRectOf(InGame<InGameMenuView>()->Continue()).Center());
+    ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType");
+    const Vector3 resumed = PlayerTransform().Position();
+    Frames(30);
+    EXPECT_GT(Vector3::Dot((PlayerTransform().Position() - resumed).Normalized(), GetParam().way.Normalized()),
+              0.999f)
+        << "the direction still held walks on";
+    EXPECT_TRUE(ReleaseStops());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceWalk,
+    ::testing::Values(
+        WalkRun{"keyboardW", KeyTo(SDLK_RETURN), {KeyTo(SDLK_w)}, {KeyTo(SDLK_w, SDL_KEYUP)}, {0, 0, 1}},
+        WalkRun{"keyboardRightAndDownArrows",
+                KeyTo(SDLK_SPACE),
+                {KeyTo(SDLK_RIGHT), KeyTo(SDLK_DOWN)},
+                {KeyTo(SDLK_RIGHT, SDL_KEYUP), KeyTo(SDLK_DOWN, SDL_KEYUP)},
+                {1, 0, -1}},
+        WalkRun{"gamepadStickLeft",
+                PadTo(SDL_CONTROLLER_BUTTON_A),
+                {StickTo(SDL_CONTROLLER_AXIS_LEFTX, -32767)},
+                {StickTo(SDL_CONTROLLER_AXIS_LEFTX, 0)},
+                {-1, 0, 0}},
+        WalkRun{"gamepadDpadUp",
+                PadTo(SDL_CONTROLLER_BUTTON_A),
+                {PadTo(SDL_CONTROLLER_BUTTON_DPAD_UP)},
+                {PadTo(SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLERBUTTONUP)},
+                {0, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Application_, StartsAtTheSplashThenOpensTheMenuWithNewGameSelected) {
     LogCapture log;
