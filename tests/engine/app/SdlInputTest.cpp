@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "InputTestSupport.h"
+#include "SdlEvents.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlInput.h"
 #include "engine/render/NullRenderDevice.h"
@@ -39,29 +40,6 @@ SDL_Event Finger(std::uint32_t type, SDL_FingerID id, float x, float y) {
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
-    return e;
-}
-
-SDL_Event Key(SDL_Keycode key, bool repeat = false, std::uint32_t type = SDL_KEYDOWN) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    e.key.repeat = repeat ? 1 : 0;
-    return e;
-}
-
-SDL_Event PadButton(std::uint8_t button, std::uint32_t type = SDL_CONTROLLERBUTTONDOWN) {
-    SDL_Event e{};
-    e.type = type;
-    e.cbutton.button = button;
-    return e;
-}
-
-SDL_Event PadAxis(std::uint8_t axis, std::int16_t value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = axis;
-    e.caxis.value = value;
     return e;
 }
 

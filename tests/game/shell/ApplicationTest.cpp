@@ -64,6 +64,7 @@
 #include "game/ui_framework/WindowState.h"
 
 #include "PersistenceTestSupport.h"
+#include "engine/app/SdlEvents.h"
 
 namespace sixages::game {
 namespace {
@@ -434,28 +435,6 @@ struct WalkRun {
     Vector3 way;
 };
 
-SDL_Event KeyTo(SDL_Keycode key, std::uint32_t type = SDL_KEYDOWN) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    return e;
-}
-
-SDL_Event PadTo(std::uint8_t button, std::uint32_t type = SDL_CONTROLLERBUTTONDOWN) {
-    SDL_Event e{};
-    e.type = type;
-    e.cbutton.button = button;
-    return e;
-}
-
-SDL_Event StickTo(std::uint8_t axis, std::int16_t value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = axis;
-    e.caxis.value = value;
-    return e;
-}
-
 void PrintTo(const WalkRun& run, std::ostream* out) {
     *out << run.what;
 }
@@ -545,21 +524,21 @@ TEST_P(DeviceWalk, AMenuOverPlayStopsTheWalkAndClosingItWalksOn) {
 INSTANTIATE_TEST_SUITE_P(
     Devices, DeviceWalk,
     ::testing::Values(
-        WalkRun{"keyboardW", KeyTo(SDLK_RETURN), {KeyTo(SDLK_w)}, {KeyTo(SDLK_w, SDL_KEYUP)}, {0, 0, 1}},
+        WalkRun{"keyboardW", Key(SDLK_RETURN), {Key(SDLK_w)}, {Key(SDLK_w, false, SDL_KEYUP)}, {0, 0, 1}},
         WalkRun{"keyboardRightAndDownArrows",
-                KeyTo(SDLK_SPACE),
-                {KeyTo(SDLK_RIGHT), KeyTo(SDLK_DOWN)},
-                {KeyTo(SDLK_RIGHT, SDL_KEYUP), KeyTo(SDLK_DOWN, SDL_KEYUP)},
+                Key(SDLK_SPACE),
+                {Key(SDLK_RIGHT), Key(SDLK_DOWN)},
+                {Key(SDLK_RIGHT, false, SDL_KEYUP), Key(SDLK_DOWN, false, SDL_KEYUP)},
                 {1, 0, -1}},
         WalkRun{"gamepadStickLeft",
-                PadTo(SDL_CONTROLLER_BUTTON_A),
-                {StickTo(SDL_CONTROLLER_AXIS_LEFTX, -32767)},
-                {StickTo(SDL_CONTROLLER_AXIS_LEFTX, 0)},
+                PadButton(SDL_CONTROLLER_BUTTON_A),
+                {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -32767)},
+                {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0)},
                 {-1, 0, 0}},
         WalkRun{"gamepadDpadUp",
-                PadTo(SDL_CONTROLLER_BUTTON_A),
-                {PadTo(SDL_CONTROLLER_BUTTON_DPAD_UP)},
-                {PadTo(SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLERBUTTONUP)},
+                PadButton(SDL_CONTROLLER_BUTTON_A),
+                {PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP)},
+                {PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLERBUTTONUP)},
                 {0, 0, 1}}),
     [](const auto& info) { return std::string(info.param.what); });
 

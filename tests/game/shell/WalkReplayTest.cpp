@@ -32,6 +32,8 @@
 #include "game/world/views/TileView.h"
 
 #include "PersistenceTestSupport.h"
+#include "QueuedInput.h"
+#include "engine/app/InputTestSupport.h"
 
 namespace sixages::game {
 namespace {
@@ -129,15 +131,6 @@ TEST_F(WalkReplay, CrossesFourTilesWithTheGridFollowingAndEndsOnTheSameBitsTwice
     EXPECT_EQ(second.entered, first.entered);
 }
 
-// Hands out whatever the test queued for the coming frame.
-class QueuedInput final : public IInputSource {
-public:
-    void Poll(std::vector<InputEvent>& events) override {
-        events.insert(events.end(), queue.begin(), queue.end());
-        queue.clear();
-    }
-    std::vector<InputEvent> queue;
-};
 
 // A walk by held keys, as SdlInput hands it out, recorded the way --record writes a session; replaying the
 // file the way --replay does walks the player to the same bits.
@@ -172,29 +165,18 @@ protected:
         };
         for (int i = 0; i < 600 && !program.StartButtonPoint(); ++i) step({}, 1);
         step({}, 60);
-        step({Key(InputEventKind::Submit)}, 10);
+        step({Navigation(InputEventKind::Submit)}, 10);
         EXPECT_TRUE(program.IsPlaying());
         World& world = *program.GameContext()->GetContainer().Resolve<World>();
         Transform& player = world.GetFilter<Inc<PlayerComponent, LinkComponent>>().GetEntity(0).Get<LinkComponent>()
                                 .View->GetTransform();
         const Vector3 start = player.Position();
-        step({Steer({0, 1})}, 40);
-        step({Steer(Vector2{1, 1}.Normalized())}, 40);
-        step({Steer({})}, 20);
+        step({Steering({0, 1})}, 40);
+        step({Steering(Vector2{1, 1}.Normalized())}, 40);
+        step({Steering({})}, 20);
         walked = player.Position() - start;
         return player.Position();
     }
-    static InputEvent Key(InputEventKind kind) {
-        InputEvent event;
-        event.kind = kind;
-        return event;
-    }
-    static InputEvent Steer(Vector2 direction) {
-        InputEvent event = Key(InputEventKind::Steer);
-        event.position = direction;
-        return event;
-    }
-
     static constexpr std::uint32_t kSeed = 11;
     static constexpr float kFrame = 1.0f / 60.0f;
     const std::string path = (Dir().parent_path() / "keywalk.jsonl").string();
