@@ -25,11 +25,15 @@ int PathIndex(AnimatorController& controller, const std::string& path) {
     return static_cast<int>(controller.paths.size()) - 1;
 }
 
-// Keys write their vectors as [x, y, z]; a wrong count is reported with the array as written, which shows
-// at a glance the number that was dropped or added.
+// Keys write their vectors as [x, y, z]; a wrong count is reported with a short array as written, which
+// shows at a glance the number that was dropped or added; a long one only by its length.
 Vector3 ReadXyz(const JsonCursor& node) {
-    if (node.Value().is_array() && node.Value().size() != 3) {
-        node.Fail("expected 3 numbers [x, y, z], found " + node.Value().dump());
+    constexpr std::size_t kShownElements = 8;
+    const nlohmann::json& value = node.Value();
+    if (value.is_array() && value.size() != 3) {
+        node.Fail("expected 3 numbers [x, y, z], found " +
+                  (value.size() <= kShownElements ? value.dump()
+                                                  : "an array of " + std::to_string(value.size()) + " elements"));
     }
     return node.Vector3();
 }

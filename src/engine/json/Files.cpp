@@ -41,6 +41,10 @@ private:
     int fd_;
 };
 
+// A temporary sibling is "<file>.tmp-" and mkostemp's six random characters; the mark keeps a file of the
+// user's such as "<file>.backup" from ever looking like one.
+constexpr const char* kTemporaryMark = ".tmp-";
+
 [[noreturn]] void Fail(const std::string& action, const fs::path& path, std::string_view reason) {
     throw std::runtime_error("Cannot " + action + " " + path.string() + ": " + std::string(reason));
 }
@@ -72,7 +76,7 @@ void WriteAllAndSync(Descriptor& file, std::string_view text, const fs::path& pa
 
 // Writes `text` into a new temporary file beside `path` and returns its name.
 fs::path WriteTemporarySibling(const fs::path& path, std::string_view text) {
-    std::string name = path.string() + ".XXXXXX";
+    std::string name = path.string() + kTemporaryMark + "XXXXXX";
     Descriptor file(::mkostemp(name.data(), O_CLOEXEC));
     if (file.Get() < 0) {
         FailWithErrno("write file", path);
@@ -129,7 +133,7 @@ void WriteTextFileAtomic(const fs::path& path, std::string_view text) {
 }
 
 int RemoveStaleTemporaries(const fs::path& path) {
-    const std::string prefix = path.filename().string() + ".";
+    const std::string prefix = path.filename().string() + kTemporaryMark;
     constexpr std::size_t kRandomPart = 6;  // the XXXXXX of mkostemp
     std::error_code error;
     int removed = 0;

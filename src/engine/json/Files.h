@@ -18,7 +18,7 @@ void WriteTextFile(const std::filesystem::path& path, std::string_view text);
 /// std::runtime_error naming the path and leaves no temporary file behind.
 void WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
 /// Deletes what WriteTextFileAtomic leaves behind when the process dies midway: the files beside `path`
-/// named as it is with "." and six letters or digits appended. A file that cannot be deleted is left for
+/// named as it is with ".tmp-" and six letters or digits appended. A file that cannot be deleted is left for
 /// the next call. Returns the number deleted.
 int RemoveStaleTemporaries(const std::filesystem::path& path);
 /// Renames the file at `path` to "<path>.corrupt", or "<path>.corrupt.1", ".corrupt.2", ... when that is

@@ -131,6 +131,15 @@ int JsonCursor::Integer() const {
     return json_->get<int>();
 }
 
+int JsonCursor::IntegerIn(int minimum, int maximum) const {
+    const int number = Integer();
+    if (number < minimum || number > maximum) {
+        Fail("expected an integer from " + std::to_string(minimum) + " to " + std::to_string(maximum) + ", found " +
+             Shown(*json_));
+    }
+    return number;
+}
+
 bool JsonCursor::Boolean() const {
     if (!json_->is_boolean()) {
         Fail("expected true or false, found " + Shown(*json_));

@@ -60,6 +60,8 @@ public:
     float AtLeast(float minimum) const;
     /// This integral number; fails for fractions and for values outside the range of int.
     int Integer() const;
+    /// This integral number, which must lie in [minimum, maximum] (a count, a size); fails for anything else.
+    int IntegerIn(int minimum, int maximum) const;
     /// This boolean; fails for anything else.
     bool Boolean() const;
     /// This string; fails for anything else.

@@ -15,6 +15,10 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace sixages {
+namespace {
+// Each particle has room set aside when it is emitted: a template may not ask for more than this.
+constexpr int kMaxParticles = 100000;
+}  // namespace
 
 template <>
 const std::map<std::string, PrimitiveType>& EnumNames<PrimitiveType>::Values() {
@@ -53,10 +57,12 @@ struct FieldCodec<ParticleSettings> {
         settings.gravity = node.Or("gravity", settings.gravity);
         settings.emissionRate = node.Or("emissionRate", settings.emissionRate);
         settings.coneAngle = node.Or("coneAngle", settings.coneAngle);
-        settings.maxParticles = node.Or("maxParticles", settings.maxParticles);
+        if (const auto maxParticles = node.Find("maxParticles")) {
+            settings.maxParticles = maxParticles->IntegerIn(0, kMaxParticles);
+        }
         for (const JsonCursor& burst : node.ElementsOr("bursts")) {
             burst.AllowOnly({"time", "count"});
-            settings.bursts.push_back({burst.At("time").Number(), burst.At("count").Integer()});
+            settings.bursts.push_back({burst.At("time").Number(), burst.At("count").IntegerIn(0, kMaxParticles)});
         }
         return detail::Constant(std::move(settings));
     }

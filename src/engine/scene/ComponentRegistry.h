@@ -32,6 +32,12 @@ struct NumberAtLeast {
     float value = 0.0f;
 };
 
+/// The range an integer field of a template must lie in, for fields that size what is built from them.
+struct IntegerIn {
+    int minimum = 0;
+    int maximum = 0;
+};
+
 /// Component types by name. Modules register their types at start-up; templates are read against it.
 class ComponentRegistry {
 public:
@@ -90,6 +96,19 @@ public:
         type_.fields[std::move(name)] = [setter, minimum](const nlohmann::json& j, const TemplateSite& site,
                                                           TemplateLoadState&) -> FieldSetter {
             const V value = detail::NumbersAtLeast<V>(site.At(j), minimum.value);
+            return [setter, value](Component& c, const IObjectLookup&) { (static_cast<T&>(c).*setter)(value); };
+        };
+        return *this;
+    }
+
+    /// An integer field set through a setter, held to `range` when the template loads (a font size, a count
+    /// that memory is set aside for), so an absurd value is named with its file and JSON path.
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    ComponentTypeBuilder& Field(std::string name, void (C::*setter)(int), IntegerIn range) {
+        type_.fields[std::move(name)] = [setter, range](const nlohmann::json& j, const TemplateSite& site,
+                                                        TemplateLoadState&) -> FieldSetter {
+            const int value = site.At(j).IntegerIn(range.minimum, range.maximum);
             return [setter, value](Component& c, const IObjectLookup&) { (static_cast<T&>(c).*setter)(value); };
         };
         return *this;

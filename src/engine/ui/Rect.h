@@ -1,9 +1,22 @@
 #pragma once
-/// Rect: an axis-aligned rectangle of the UI, as a minimum corner and a size.
+/// Rect: an axis-aligned rectangle of the UI, as a minimum corner and a size, and the two axes of the UI.
 
 #include "engine/core/Vector2.h"
 
 namespace sixages {
+
+/// One axis of the UI's plane.
+enum class RectAxis { Horizontal = 0, Vertical = 1 };
+
+/// The component of `v` along `axis`: X for Horizontal, Y for Vertical.
+constexpr float Along(const Vector2& v, RectAxis axis) {
+    return axis == RectAxis::Horizontal ? v.x : v.y;
+}
+
+/// The component of `v` along `axis`, to write.
+constexpr float& Along(Vector2& v, RectAxis axis) {
+    return axis == RectAxis::Horizontal ? v.x : v.y;
+}
 
 /// Position of the minimum (bottom-left) corner and the size; Y up. [Units: the space it is given in]
 struct Rect {

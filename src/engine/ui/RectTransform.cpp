@@ -62,11 +62,24 @@ Vector3 RectTransform::WorldCenter() const {
     return GetTransform().TransformPoint({center.x, center.y, 0.0f});
 }
 
-bool RectTransform::ContainsWorldPoint(Vector2 point) const {
+Bounds RectTransform::BoundsIn(const Transform& space) const {
+    const auto corners = WorldCorners();
+    Bounds bounds{space.InverseTransformPoint(corners[0]), Vector3::Zero()};
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        bounds.Encapsulate(space.InverseTransformPoint(corners[i]));
+    }
+    return bounds;
+}
+
+Vector2 RectTransform::WorldPointToLocal(Vector2 point) const {
     const Transform& transform = GetTransform();
     // The point is taken onto the element's plane at its own depth, so a lifted element is hit where drawn.
     const Vector3 local = transform.InverseTransformPoint({point.x, point.y, transform.Position().z});
-    return GetRect().Contains({local.x, local.y});
+    return {local.x, local.y};
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 point) const {
+    return GetRect().Contains(WorldPointToLocal(point));
 }
 
 void RectTransform::ApplyLayout() {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,7 @@
 namespace sixages {
 
 class SceneObject;
+class Transform;
 
 /// Sits beside the Transform of a UI element. The anchors are fractions of the parent's rectangle (0 to 1
 /// each); the element's size is the anchors' span of the parent plus the size delta, and its pivot lands at
@@ -45,6 +47,12 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
     /// The rectangle's centre in world space.
     Vector3 WorldCenter() const;
+    /// The smallest box, axis-aligned in the local space of `space`, around the rectangle's four world
+    /// corners. [Units: local units of `space`]
+    Bounds BoundsIn(const Transform& space) const;
+    /// The world point (X and Y; screen pixels under an overlay canvas) in the element's local space, taken
+    /// onto the element's plane at its own depth.
+    Vector2 WorldPointToLocal(Vector2 point) const;
     /// Whether the world point (X and Y; screen pixels under an overlay canvas) falls inside the rectangle,
     /// with the Transform's rotation and scale taken into account.
     bool ContainsWorldPoint(Vector2 point) const;

@@ -10,10 +10,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
 namespace sixages {
+namespace {
+// A glyph is rasterised at the font size: beyond a screen's height a size is a mistake in the template.
+constexpr int kMaxFontSize = 1024;
+}  // namespace
 
 template <>
 const std::map<std::string, CanvasScaleMode>& EnumNames<CanvasScaleMode>::Values() {
@@ -165,9 +170,14 @@ void RegisterUiComponents() {
                         .Field("cornerRadius", &UiImage::SetCornerRadius));
     RegisterGraphic(RegisterBehaviour<Text>("Text")
                         .Field("text", &Text::SetText)
-                        .Field("fontSize", &Text::SetFontSize)
+                        .Field("fontSize", &Text::SetFontSize, IntegerIn{1, kMaxFontSize})
                         .Field("alignment", &Text::SetAlignment)
                         .Field("wrap", &Text::SetWrap));
+    RegisterBehaviour<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::SetContent)
+        .Field("viewport", &ScrollRect::SetViewport)
+        .Field("horizontal", &ScrollRect::SetHorizontal)
+        .Field("vertical", &ScrollRect::SetVertical);
     RegisterSelectable<Selectable>("Selectable");
     RegisterSelectable<Button>("Button");
 }

@@ -11,6 +11,7 @@ void AddSelectableFields(ComponentType& type);
 /// overrideSorting, scaleMode, scaleFactor, referenceResolution, matchWidthOrHeight); "CanvasGroup" (alpha,
 /// interactable, blocksRaycasts, ignoreParentGroups); "GraphicRaycaster"; "Image" (color, raycastTarget,
 /// shape, sprite, cornerRadius); "Text" (color, raycastTarget, text, fontSize, alignment, wrap);
+/// "ScrollRect" (content and viewport as paths of RectTransforms in the template, horizontal, vertical);
 /// "Selectable" and "Button" (interactable, targetGraphic, navigation {mode, wrapAround, selectOnUp,
 /// selectOnDown, selectOnLeft, selectOnRight}, colors {normalColor, highlightedColor, pressedColor,
 /// selectedColor, disabledColor, colorMultiplier, fadeDuration}). Every behaviour also takes enabled.

@@ -1,12 +1,17 @@
 // Rounding uses the current rounding mode (to nearest, ties to even), as the slider's halves must go to the
-// even neighbour. The pointer is measured against the slider's own rectangle in world space, which for an
-// overlay canvas is screen pixels.
+// even neighbour. The pointer is measured in the click rectangle's own space, the one the handle's and the
+// fill's anchors are fractions of, so the handle stays under the finger. The grab offset is kept as a
+// fraction of that rectangle. The layouts are flipped before the visuals are placed, so the fill and the
+// handle end up where the new direction puts them rather than flipped a second time.
 #include "game/ui_framework/CustomSlider.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sixages::game {
@@ -36,8 +41,19 @@ void CustomSlider::SetWholeNumbers(bool whole) {
     UpdateVisuals();
 }
 
-void CustomSlider::SetDirection(DirectionSlider direction) {
+void CustomSlider::SetDirection(DirectionSlider direction, bool includeRectLayouts) {
+    const bool wasHorizontal = Horizontal();
+    const bool wasReversed = Reversed();
     m_Direction = direction;
+    if (includeRectLayouts) {
+        RectTransform& rect = RectTransform::Of(GetSceneObject());
+        if (Horizontal() != wasHorizontal) {
+            FlipLayoutAxes(rect, true, true);
+        }
+        if (Reversed() != wasReversed) {
+            FlipLayoutOnAxis(rect, Axis(), true, true);
+        }
+    }
     UpdateVisuals();
 }
 
@@ -64,6 +80,10 @@ void CustomSlider::SetHandleRect(RectTransform* handle) {
 
 bool CustomSlider::Horizontal() const {
     return m_Direction == DirectionSlider::LeftToRight || m_Direction == DirectionSlider::RightToLeft;
+}
+
+RectAxis CustomSlider::Axis() const {
+    return Horizontal() ? RectAxis::Horizontal : RectAxis::Vertical;
 }
 
 bool CustomSlider::Reversed() const {
@@ -94,12 +114,12 @@ void CustomSlider::Set(float input, bool sendCallback) {
 
 void CustomSlider::UpdateVisuals() {
     const float t = normalizedValue();
-    const int axis = Horizontal() ? 0 : 1;
+    const RectAxis axis = Axis();
     if (RectTransform* fill = m_FillRect.Get()) {
         Vector2 low = fill->AnchorMin();
         Vector2 high = fill->AnchorMax();
-        (axis == 0 ? low.x : low.y) = Reversed() ? 1.0f - t : 0.0f;
-        (axis == 0 ? high.x : high.y) = Reversed() ? 1.0f : t;
+        Along(low, axis) = Reversed() ? 1.0f - t : 0.0f;
+        Along(high, axis) = Reversed() ? 1.0f : t;
         fill->SetAnchorMin(low);
         fill->SetAnchorMax(high);
     }
@@ -107,8 +127,8 @@ void CustomSlider::UpdateVisuals() {
         Vector2 low = handle->AnchorMin();
         Vector2 high = handle->AnchorMax();
         const float at = Reversed() ? 1.0f - t : t;
-        (axis == 0 ? low.x : low.y) = at;
-        (axis == 0 ? high.x : high.y) = at;
+        Along(low, axis) = at;
+        Along(high, axis) = at;
         handle->SetAnchorMin(low);
         handle->SetAnchorMax(high);
     }
@@ -162,9 +182,16 @@ void CustomSlider::OnMove(AxisEventData& eventData) {
 
 void CustomSlider::OnPointerDown(PointerEventData& eventData) {
     CustomSelectable::OnPointerDown(eventData);
-    if (eventData.IsPrimaryButton() && IsActiveAndEnabled() && IsInteractable()) {
-        UpdateFromPointer(eventData);
+    if (!eventData.IsPrimaryButton() || !IsActiveAndEnabled() || !IsInteractable()) {
+        return;
     }
+    m_Offset = 0.0f;
+    const std::optional<float> pointer = PointerFraction(eventData);
+    if (OnHandle(eventData) && pointer.has_value()) {
+        m_Offset = *pointer - (Reversed() ? 1.0f - normalizedValue() : normalizedValue());
+        return;
+    }
+    UpdateFromPointer(eventData);
 }
 
 void CustomSlider::OnDrag(PointerEventData& eventData) {
@@ -177,15 +204,39 @@ void CustomSlider::OnInitializePotentialDrag(PointerEventData& eventData) {
     eventData.useDragThreshold = false;
 }
 
+RectTransform& CustomSlider::ClickRect() const {
+    for (const Ref<RectTransform>& part : {m_HandleRect, m_FillRect}) {
+        const Transform* parent = part.Get() != nullptr ? part->GetTransform().Parent() : nullptr;
+        if (auto* container =
+                parent != nullptr ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr) {
+            return *container;
+        }
+    }
+    return RectTransform::Of(GetSceneObject());
+}
+
+std::optional<float> CustomSlider::PointerFraction(const PointerEventData& eventData) const {
+    const RectTransform& rect = ClickRect();
+    const Rect area = rect.GetRect();
+    const float length = Along(area.Size(), Axis());
+    if (AboutEqual(length, 0.0f)) {
+        return std::nullopt;
+    }
+    return (Along(rect.WorldPointToLocal(eventData.position), Axis()) - Along(area.Min(), Axis())) / length;
+}
+
+bool CustomSlider::OnHandle(const PointerEventData& eventData) const {
+    const RectTransform* handle = m_HandleRect.Get();
+    return handle != nullptr && handle->GetSceneObject().ActiveInHierarchy() &&
+           handle->ContainsWorldPoint(eventData.position);
+}
+
 void CustomSlider::UpdateFromPointer(const PointerEventData& eventData) {
-    const auto corners = RectTransform::Of(GetSceneObject()).WorldCorners();
-    const float low = Horizontal() ? corners[0].x : corners[0].y;
-    const float high = Horizontal() ? corners[2].x : corners[2].y;
-    if (AboutEqual(low, high)) {
+    const std::optional<float> pointer = PointerFraction(eventData);
+    if (!pointer.has_value()) {
         return;
     }
-    const float along = Horizontal() ? eventData.position.x : eventData.position.y;
-    const float t = std::clamp((along - low) / (high - low), 0.0f, 1.0f);
+    const float t = std::clamp(*pointer - m_Offset, 0.0f, 1.0f);
     SetNormalizedValue(Reversed() ? 1.0f - t : t);
 }
 

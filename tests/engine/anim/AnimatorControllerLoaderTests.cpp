@@ -1,8 +1,11 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "AnimTestSupport.h"
 #include "engine/anim/AnimatorController.h"
@@ -111,6 +114,10 @@ TEST(AnimatorControllerLoader, FaultsNameTheFileThePlaceAndWhatIsWrong) {
          "/layers/0/states/0/clip/tracks/0/keys/0: a key needs a position, rotation or scale"},
         {clip(R"({"length": 1, "tracks": [{"path": "A", "keys": [{"time": 0, "rotation": [0, 0]}]}]})"),
          "/layers/0/states/0/clip/tracks/0/keys/0/rotation: expected 3 numbers [x, y, z], found [0,0]"},
+        {clip(R"({"length": 1, "tracks": [{"path": "A", "keys": [{"time": 0, "position": )" +
+              nlohmann::json(std::vector<int>(2000, 0)).dump() + "}]}]}"),
+         "/layers/0/states/0/clip/tracks/0/keys/0/position: expected 3 numbers [x, y, z], found an array of 2000 "
+         "elements"},
         {clip(R"({"length": 1, "tracks": [{"path": "A", "keys": []}]})"),
          "/layers/0/states/0/clip/tracks/0/keys: a track needs at least one key"},
         {clip(R"({"length": 1, "tracks": [{"path": "A", "keys": [{"time": 0, "scale": [1, 1, 1]}]},

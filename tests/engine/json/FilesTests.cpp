@@ -55,15 +55,18 @@ TEST_F(Files, FailedAtomicWriteNamesTheFileAndLeavesNoTemporaryFile) {
 // A write killed between its temporary file and the rename once left the temporary behind for ever.
 TEST_F(Files, StaleTemporariesOfAFileAreRemovedAndNothingElse) {
     const fs::path file = At("filescommonPlayerData");
-    for (const char* name : {"filescommonPlayerData", "filescommonPlayerData.a1B2c3", "filescommonPlayerData.ZZZZZZ",
-                             "filescommonPlayerData.corrupt", "filescommonPlayerData.a1-2c3", "filescommonPlayerData.a1B2c3d",
-                             "gameState.a1B2c3", "other"}) {
+    for (const char* name :
+         {"filescommonPlayerData", "filescommonPlayerData.tmp-a1B2c3", "filescommonPlayerData.tmp-ZZZZZZ",
+          "filescommonPlayerData.backup", "filescommonPlayerData.corrupt", "filescommonPlayerData.tmp-a1-2c3",
+          "filescommonPlayerData.tmp-a1B2c3d", "gameState.tmp-a1B2c3", "other"}) {
         WriteTextFile(At(name), "x");
     }
     EXPECT_EQ(RemoveStaleTemporaries(file), 2);
     EXPECT_THAT(Entries(temp_.Path()),
-                ElementsAre("filescommonPlayerData", "filescommonPlayerData.a1-2c3", "filescommonPlayerData.a1B2c3d",
-                            "filescommonPlayerData.corrupt", "gameState.a1B2c3", "other"));
+                ElementsAre("filescommonPlayerData", "filescommonPlayerData.backup", "filescommonPlayerData.corrupt",
+                            "filescommonPlayerData.tmp-a1-2c3", "filescommonPlayerData.tmp-a1B2c3d",
+                            "gameState.tmp-a1B2c3", "other"))
+        << "a user's own \".backup\" has six letters too, and stays";
     EXPECT_EQ(RemoveStaleTemporaries(At("missing/dir/file")), 0) << "a missing directory has none";
 }
 

@@ -70,5 +70,32 @@ TEST(RenderComponents, AnUnknownParticleSettingFailsTheTemplateAtIt) {
         TemplateError);
 }
 
+// A burst or a pool of a billion particles set aside room for each and ran the game out of memory.
+TEST(RenderComponents, ParticleCountsOutsideTheirRangeFailTheTemplateNamingThePlace) {
+    RegisterRenderComponents();
+    PrefabLibrary library(".");
+    struct Case {
+        const char* settings;
+        const char* place;
+    };
+    for (const Case& c : {Case{R"({"maxParticles": 2000000000})", "/components/0/settings/maxParticles"},
+                          Case{R"({"maxParticles": -1})", "/components/0/settings/maxParticles"},
+                          Case{R"({"bursts": [{"time": 0, "count": 2000000000}]})",
+                               "/components/0/settings/bursts/0/count"}}) {
+        const std::string text =
+            std::string(R"({"components": [{"type": "ParticleSystem", "settings": )") + c.settings + "}]}";
+        try {
+            Prefab::Read(nlohmann::json::parse(text), TemplateSite{"flash.json", ""}, library);
+            ADD_FAILURE() << "loaded " << text;
+        } catch (const TemplateError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(std::string("flash.json: ") + c.place +
+                                                          ": expected an integer from 0 to 100000",
+                                                      0),
+                      0u)
+                << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sixages

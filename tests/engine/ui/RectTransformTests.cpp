@@ -9,21 +9,7 @@
 namespace sixages {
 namespace {
 
-class RectTransformLayout : public UiFixture {
-protected:
-    // The world rectangle (bottom-left corner and size) of `object`, read from its corners.
-    static Rect WorldRect(const SceneObject& object) {
-        const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
-        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-    }
-
-    static void ExpectRect(Rect actual, Rect expected) {
-        EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-        EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-        EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-        EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-    }
-};
+class RectTransformLayout : public UiFixture {};
 
 struct LayoutCase {
     const char* what;

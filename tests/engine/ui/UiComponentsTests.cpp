@@ -8,6 +8,7 @@
 #include "engine/scene/TemplateError.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 
@@ -93,6 +94,20 @@ TEST_F(UiComponents, TemplatesCarryTheUiComponentsWithTheirFields) {
     EXPECT_TRUE(selectable.GetNavigation().wrapAround);
 }
 
+TEST_F(UiComponents, AScrollViewNamesItsContentAndViewportByPath) {
+    SceneObject& list = Instantiate(R"({
+        "name": "List",
+        "components": [{"type": "RectTransform"}, {"type": "ScrollRect", "content": "View/Rows", "viewport": "View",
+                        "horizontal": false}],
+        "children": [{"name": "View", "components": [{"type": "RectTransform"}],
+                      "children": [{"name": "Rows", "components": [{"type": "RectTransform"}]}]}]})");
+    const auto& scroll = *list.GetComponent<ScrollRect>();
+    EXPECT_EQ(scroll.Viewport(), list.Find("View")->GetComponent<RectTransform>());
+    EXPECT_EQ(scroll.Content(), list.Find("View/Rows")->GetComponent<RectTransform>());
+    EXPECT_FALSE(scroll.Horizontal());
+    EXPECT_TRUE(scroll.Vertical()) << "left out, left at the default";
+}
+
 TEST_F(UiComponents, AMisspeltNavigationMemberIsReported) {
     try {
         Instantiate(R"({"components": [{"type": "Button", "navigation": {"mdoe": "None"}}]})");
@@ -100,6 +115,19 @@ TEST_F(UiComponents, AMisspeltNavigationMemberIsReported) {
     } catch (const TemplateError& e) {
         EXPECT_NE(std::string(e.what()).find("mdoe"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("menu.json"), std::string::npos) << e.what();
+    }
+}
+
+// A font size of a billion once went on to rasterise its glyphs and ran the game out of memory.
+TEST_F(UiComponents, AFontSizeOutsideItsRangeIsReportedWithItsPlace) {
+    for (const char* size : {"0", "-12", "100000", "24.5"}) {
+        try {
+            Instantiate((std::string(R"({"components": [{"type": "Text", "fontSize": )") + size + "}]}").c_str());
+            ADD_FAILURE() << "font size " << size << " loaded";
+        } catch (const TemplateError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("menu.json: /components/0/fontSize: expected an integer", 0), 0u)
+                << e.what();
+        }
     }
 }
 

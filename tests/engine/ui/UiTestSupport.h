@@ -48,6 +48,20 @@ inline InputEvent Cancel() {
     return {InputEventKind::Cancel, 0, {}, {}, 0, MoveDirection::None};
 }
 
+// The world rectangle (bottom-left corner and size) of `object`, read from its corners.
+inline Rect WorldRect(const SceneObject& object) {
+    const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+// Expects `actual` within a thousandth of a pixel of `expected`; `which` names it in a failure.
+inline void ExpectRect(Rect actual, Rect expected, const std::string& which = {}) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << which;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << which;
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f) << which;
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f) << which;
+}
+
 // Names a parameterised case after its `what`, with everything but letters and digits turned into '_'.
 struct CaseName {
     template <class P>

@@ -56,10 +56,10 @@ TEST_F(PlainStore, EveryFieldIsWrittenInDeclarationOrderAndReadsBack) {
 
 // 200 kills of the game during saves once left 114 temporary files beside the progress file.
 TEST_F(PlainStore, OpeningTheStoreDeletesTheTemporariesOfInterruptedWrites) {
-    Put(PlayerFile().string() + ".Xy12Zq", "{");
+    Put(PlayerFile().string() + ".tmp-Xy12Zq", "{");
     Put(PlayerFile().string() + ".corrupt", "{");
     LocalStorageDao<CommonPlayerData> reopened("commonPlayerData");
-    EXPECT_FALSE(FileExists(PlayerFile().string() + ".Xy12Zq"));
+    EXPECT_FALSE(FileExists(PlayerFile().string() + ".tmp-Xy12Zq"));
     EXPECT_TRUE(FileExists(PlayerFile().string() + ".corrupt"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Deleted 1 temporary files of interrupted writes of " +
                                                  PlayerFile().string()));

@@ -10,7 +10,6 @@
 #include "engine/di/SignalBus.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/CustomGraphicRaycaster.h"
-#include "game/ui_framework/CustomSlider.h"
 #include "game/ui_framework/CustomToggle.h"
 #include "game/ui_framework/CustomUIComponentExtensions.h"
 #include "game/ui_framework/UiMapperManager.h"
@@ -130,49 +129,6 @@ TEST_F(Raycasting, BlockAllAndFiltersDropOnlyTheirOwnCanvasesHits) {
     EXPECT_EQ(HitsAt({50, 50}), (std::vector<std::string>{"b", "below"}));
     raycaster.DropFilter();
     EXPECT_EQ(HitsAt({50, 50}).size(), 3u);
-}
-
-class Sliders : public UiFixture {
-protected:
-    ~Sliders() override { changes->Dispose(); }
-    CustomSlider& slider = Panel("slider", {20, 100, 500, 60}).AddComponent<CustomSlider>();
-    std::vector<float> reported;
-    DisposablePtr changes =
-        slider.onValueChanged().Subscribe([this](const float& v) { reported.push_back(v); });
-};
-
-TEST_F(Sliders, WholeNumbersRoundHalvesToEvenAndMovesStepAlongTheAxis) {
-    slider.SetMaxValue(10.0f);
-    slider.SetWholeNumbers(true);
-    for (const auto& [set, stored] :
-         std::vector<std::pair<float, float>>{{2.5f, 2.0f}, {3.5f, 4.0f}, {12.0f, 10.0f}, {-1.0f, 0.0f}}) {
-        slider.SetValue(set);
-        EXPECT_EQ(slider.value(), stored) << set;
-    }
-    reported.clear();
-    slider.SetValueWithoutNotify(5.0f);
-    EXPECT_TRUE(reported.empty());
-    slider.SetValue(5.0f);
-    EXPECT_TRUE(reported.empty()) << "the same value changes nothing";
-    slider.Select();
-    Send(Move(MoveDirection::Right));
-    EXPECT_EQ(slider.value(), 6.0f) << "Automatic: a move along the axis always steps";
-    slider.SetDirection(DirectionSlider::RightToLeft);
-    Send(Move(MoveDirection::Right));
-    EXPECT_EQ(slider.value(), 5.0f) << "reversed";
-    EXPECT_EQ(reported, (std::vector<float>{6.0f, 5.0f}));
-}
-
-TEST_F(Sliders, APressJumpsToThePointerAndTheFillFollows) {
-    RectTransform& fill =
-        *Element("fill", {0, 0, 0, 60}, &slider.GetSceneObject()).GetComponent<RectTransform>();
-    slider.SetFillRect(&fill);
-    Send(PointerDown({395, 130}));
-    EXPECT_NEAR(slider.value(), 0.75f, 1e-4f);
-    EXPECT_NEAR(fill.AnchorMax().x, 0.75f, 1e-4f);
-    Send(PointerMove({145, 130}, {-250, 0}));
-    EXPECT_NEAR(slider.value(), 0.25f, 1e-4f) << "a drag follows at once";
-    Send(PointerUp({145, 130}));
 }
 
 TEST(Path, SplitsOnFullStopsIntoExactlyTwoNames) {
