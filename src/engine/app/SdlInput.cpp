@@ -271,7 +271,8 @@ void SdlInput::Impl::TrackSteering(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            Hold(WalkDirection(kKeys, e.key.keysym.sym), {kKeyboard, e.key.keysym.sym}, e.type == SDL_KEYDOWN);
+            Hold(WalkDirection(kKeys, e.key.keysym.sym), {kKeyboard, e.key.keysym.sym},
+                 e.type == SDL_KEYDOWN);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
@@ -279,7 +280,8 @@ void SdlInput::Impl::TrackSteering(const SDL_Event& e) {
                  e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION: {
-            const float value = std::round(static_cast<float>(e.caxis.value) / 32767.0f / kStickStep) * kStickStep;
+            const float value =
+                std::round(static_cast<float>(e.caxis.value) / 32767.0f / kStickStep) * kStickStep;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
                 sticks[e.caxis.which].x = value;
             } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {

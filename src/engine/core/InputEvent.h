@@ -45,7 +45,8 @@ struct InputEvent {
     InputEventKind kind = InputEventKind::PointerMove;
     /// Which pointer: 0 for the mouse, 1 + finger index for touches.
     std::int32_t pointerId = 0;
-    /// Pointer position. [Units: pixels of the drawable, origin bottom-left, Y up]
+    /// Pointer position [Units: pixels of the drawable, origin bottom-left, Y up]; for Steer events the
+    /// walking direction held: screen right +X, up +Y, each axis -1..1, at most 1 long, zero once released.
     Vector2 position;
     /// Movement since this pointer's previous event. [Units: pixels]
     Vector2 delta;
@@ -53,8 +54,6 @@ struct InputEvent {
     std::int32_t button = 0;
     /// For Move events.
     MoveDirection direction = MoveDirection::None;
-    // For Steer events `position` is the direction held: screen right +X, up +Y, each axis -1..1 and the
-    // length at most 1; zero once nothing is held.
 
     bool operator==(const InputEvent&) const = default;
 };

@@ -5,7 +5,6 @@
 // lifts the press; the direction still held walks again once the HUD has the focus back.
 #include "game/actors/TouchpadViewController.h"
 
-
 #include "engine/ecs/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
@@ -21,7 +20,8 @@ void TouchpadViewController::Initialize() {
     View->SetDragAction([this](const PointerEventData& eventData) { OnDragAction(eventData); });
     View->SetPointerDownAction([this](const PointerEventData& eventData) { OnPointerDownAction(eventData); });
     View->SetPointerUpAction([this](const PointerEventData& eventData) { OnPointerUpAction(eventData); });
-    _disposables.Add(EventSystem::Main().Steered().Subscribe([this](Vector2 direction) { OnSteer(direction); }));
+    _disposables.Add(
+        EventSystem::Main().Steered().Subscribe([this](Vector2 direction) { OnSteer(direction); }));
 }
 
 void TouchpadViewController::OnSteer(Vector2 direction) {

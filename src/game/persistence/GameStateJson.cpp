@@ -127,7 +127,8 @@ Vector3 ReadPosition(const Json& json, std::string_view what) {
 Quaternion ReadFacing(const Json& json, std::string_view what) {
     constexpr float kUnitTolerance = 0.01f;
     const Quaternion facing = Named<Quaternion>(json, what);
-    const float length = std::sqrt(facing.x * facing.x + facing.y * facing.y + facing.z * facing.z + facing.w * facing.w);
+    const float length =
+        std::sqrt(facing.x * facing.x + facing.y * facing.y + facing.z * facing.z + facing.w * facing.w);
     if (!(std::fabs(length - 1.0f) <= kUnitTolerance)) {
         Refuse(what, "is not a rotation (a quaternion of unit length): " + json.dump());
     }

@@ -108,7 +108,9 @@ TEST(GameStateJson, AStateSavedBeforeThePlayersPlaceWasKeptHasNone) {
 }
 
 TEST(GameStateJson, APlayerPlaceThatIsNoPlaceIsRefusedNamingTheMember) {
-    const auto withPlayer = [](const std::string& place) { return R"({"SaveState":[],"Player":)" + place + "}"; };
+    const auto withPlayer = [](const std::string& place) {
+        return R"({"SaveState":[],"Player":)" + place + "}";
+    };
     const std::string position = R"("Position":"1|0|2")";
     const std::string facing = R"("Facing":"0|0|0|1")";
     const std::string tile = R"("Tile":{"X":1,"Z":2})";
@@ -119,7 +121,8 @@ TEST(GameStateJson, APlayerPlaceThatIsNoPlaceIsRefusedNamingTheMember) {
         {"{" + position + "," + facing + "}", "Player.Tile is missing"},
         {R"({"Position":"100001|0|0",)" + facing + "," + tile + "}",
          "Player.Position is not a position within 100000 world units of the origin"},
-        {R"({"Position":"0|-1e30|0",)" + facing + "," + tile + "}", "Player.Position is not a position within"},
+        {R"({"Position":"0|-1e30|0",)" + facing + "," + tile + "}",
+         "Player.Position is not a position within"},
         {R"({"Position":"nan|0|0",)" + facing + "," + tile + "}", "Player.Position "},
         {R"({"Position":"inf|0|0",)" + facing + "," + tile + "}", "Player.Position "},
         {R"({"Position":"1|2",)" + facing + "," + tile + "}", "Player.Position cannot be read: "},
@@ -131,7 +134,8 @@ TEST(GameStateJson, APlayerPlaceThatIsNoPlaceIsRefusedNamingTheMember) {
         {"{" + position + "," + facing + R"(,"Tile":[1,2]})", "Player.Tile is not an object"},
         {"{" + position + "," + facing + R"(,"Tile":{"X":100001}})",
          "Player.Tile.X is not a tile within 100000 of the origin"},
-        {"{" + position + "," + facing + R"(,"Tile":{"Z":-2147483648}})", "Player.Tile.Z is not a tile within"},
+        {"{" + position + "," + facing + R"(,"Tile":{"Z":-2147483648}})",
+         "Player.Tile.Z is not a tile within"},
         {"{" + position + "," + facing + R"(,"Tile":{"Z":1.5}})", "Player.Tile.Z is not a 32-bit integer"},
     };
     for (const auto& [place, message] : cases) {

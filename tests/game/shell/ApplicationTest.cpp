@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
-#include <optional>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,11 +57,11 @@
 #include "game/simulation/components/UIdComponent.h"
 #include "game/simulation/save/GameState.h"
 #include "game/support/audio/IKvAudio.h"
-#include "game/world/config/GameConfig.h"
-#include "game/world/views/PlayerView.h"
 #include "game/support/utils/Analytics.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/WindowState.h"
+#include "game/world/config/GameConfig.h"
+#include "game/world/views/PlayerView.h"
 
 #include "PersistenceTestSupport.h"
 #include "engine/app/SdlEvents.h"
@@ -159,18 +159,26 @@ protected:
             .Value;
     }
     static Transform& PlayerTransform() {
-        return GameWorld().GetFilter<Inc<PlayerComponent, LinkComponent>>().GetEntity(0).Get<LinkComponent>().View
-            ->GetTransform();
+        return GameWorld()
+            .GetFilter<Inc<PlayerComponent, LinkComponent>>()
+            .GetEntity(0)
+            .Get<LinkComponent>()
+            .View->GetTransform();
     }
     static Transform& CameraTransform() {
-        return GameWorld().GetFilter<Inc<CameraComponent, LinkComponent>>().GetEntity(0).Get<LinkComponent>().View
-            ->GetTransform();
+        return GameWorld()
+            .GetFilter<Inc<CameraComponent, LinkComponent>>()
+            .GetEntity(0)
+            .Get<LinkComponent>()
+            .View->GetTransform();
     }
     // The cells of the laid-out tiles, and the one whose tile lies nearest to `position`.
-    static std::vector<TileCoordinateComponent> LaidOutTiles(Vector3 position, TileCoordinateComponent& nearest) {
+    static std::vector<TileCoordinateComponent> LaidOutTiles(Vector3 position,
+                                                             TileCoordinateComponent& nearest) {
         std::vector<TileCoordinateComponent> cells;
         float best = std::numeric_limits<float>::infinity();
-        for (Entity tile : GameWorld().GetFilter<Inc<TileComponent, TileCoordinateComponent, LinkComponent>>().Each()) {
+        for (Entity tile :
+             GameWorld().GetFilter<Inc<TileComponent, TileCoordinateComponent, LinkComponent>>().Each()) {
             const TileCoordinateComponent cell = tile.Get<TileCoordinateComponent>();
             if (cell == kPooledCoordinate)
                 continue;
@@ -290,12 +298,15 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     EXPECT_EQ(laid, block) << "the tiles around it are laid out on the first frame";
     const PlayerConfig& look = InGame<IGameConfig>()->GetPlayerConfig();
     EXPECT_EQ(CameraTransform().Parent(), &PlayerTransform()) << "the camera follows the restored player";
-    EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(), 1e-3f);
+    EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(),
+              1e-3f);
 
     Tap(ScreenRectOf(InGame<StartPopUpView>()->OkButton()).Center());
     Frames(120);  // the camera's intro
-    EXPECT_LT((PlayerTransform().Position() - saved->Position).Magnitude(), 1e-3f) << "the intro leaves it there";
-    EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(), 1e-3f)
+    EXPECT_LT((PlayerTransform().Position() - saved->Position).Magnitude(), 1e-3f)
+        << "the intro leaves it there";
+    EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(),
+              1e-3f)
         << "and ends above it";
 }
 
@@ -483,7 +494,8 @@ TEST_P(DeviceWalk, HoldingADirectionWalksThePlayerThatWayAtItsSpeedAndLettingGoS
         << "went (" << walked.x << ", " << walked.y << ", " << walked.z << ")";
     // The first frame's press reaches the World a run later; diagonals are no faster than straight lines.
     EXPECT_NEAR(walked.Magnitude(), speed * kFrame * (kFrames - 1), speed * kFrame * 1.01f);
-    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType") << "walking moved no focus onto the pause button's menu";
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType")
+        << "walking moved no focus onto the pause button's menu";
     EXPECT_TRUE(ReleaseStops());
 
     std::vector<Vector2> steered;
@@ -515,8 +527,9 @@ TEST_P(DeviceWalk, AMenuOverPlayStopsTheWalkAndClosingItWalksOn) {
     ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType");
     const Vector3 resumed = PlayerTransform().Position();
     Frames(30);
-    EXPECT_GT(Vector3::Dot((PlayerTransform().Position() - resumed).Normalized(), GetParam().way.Normalized()),
-              0.999f)
+    EXPECT_GT(
+        Vector3::Dot((PlayerTransform().Position() - resumed).Normalized(), GetParam().way.Normalized()),
+        0.999f)
         << "the direction still held walks on";
     EXPECT_TRUE(ReleaseStops());
 }

@@ -134,7 +134,8 @@ TEST_F(SavedGameScene, TheRestoredPlayerStandsAtItsSavedPlaceOrAtTheOriginWithou
     };
     for (const Case& c : cases) {
         StopProgram();
-        std::string text = R"({"SaveState":[{"Prefab":"MainCamera","Uid":{}},{"Timer":{},"Uid":{"_value":1}}])";
+        std::string text =
+            R"({"SaveState":[{"Prefab":"MainCamera","Uid":{}},{"Timer":{},"Uid":{"_value":1}}])";
         text += c.player != nullptr ? std::string(R"(,"Player":)") + c.player + "}" : std::string("}");
         Put(Dir() / "gameState", text);
         StartProgram();
@@ -154,7 +155,8 @@ TEST_F(SavedGameScene, TheRestoredPlayerStandsAtItsSavedPlaceOrAtTheOriginWithou
         std::vector<std::pair<int, int>> laid;
         for (Entity tile : All<TileComponent, TileCoordinateComponent>(world)) {
             const auto cell = tile.Get<TileCoordinateComponent>();
-            if (cell != kPooledCoordinate) laid.emplace_back(cell.X, cell.Z);
+            if (cell != kPooledCoordinate)
+                laid.emplace_back(cell.X, cell.Z);
         }
         std::ranges::sort(laid);
         std::vector<std::pair<int, int>> block;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-
 class ProgramStart : public DataDirectory {
 protected:
     static void SetUpTestSuite() { InitializeEngine(SIXAGES_ASSETS_DIR); }

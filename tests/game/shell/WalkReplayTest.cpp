@@ -131,7 +131,6 @@ TEST_F(WalkReplay, CrossesFourTilesWithTheGridFollowingAndEndsOnTheSameBitsTwice
     EXPECT_EQ(second.entered, first.entered);
 }
 
-
 // A walk by held keys, as SdlInput hands it out, recorded the way --record writes a session; replaying the
 // file the way --replay does walks the player to the same bits.
 class KeyWalkReplay : public DataDirectory {
@@ -159,7 +158,8 @@ protected:
         GameProgram program(SIXAGES_ASSETS_DIR);
         const auto step = [&](std::vector<InputEvent> events, int frames) {
             for (int i = 0; i < frames; ++i) {
-                if (live) queued->queue = i == 0 ? events : std::vector<InputEvent>{};
+                if (live)
+                    queued->queue = i == 0 ? events : std::vector<InputEvent>{};
                 loop.RunFrame(kFrame);
             }
         };
@@ -168,7 +168,9 @@ protected:
         step({Navigation(InputEventKind::Submit)}, 10);
         EXPECT_TRUE(program.IsPlaying());
         World& world = *program.GameContext()->GetContainer().Resolve<World>();
-        Transform& player = world.GetFilter<Inc<PlayerComponent, LinkComponent>>().GetEntity(0).Get<LinkComponent>()
+        Transform& player = world.GetFilter<Inc<PlayerComponent, LinkComponent>>()
+                                .GetEntity(0)
+                                .Get<LinkComponent>()
                                 .View->GetTransform();
         const Vector3 start = player.Position();
         step({Steering({0, 1})}, 40);

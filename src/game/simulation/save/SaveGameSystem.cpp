@@ -29,9 +29,10 @@ void SaveGameSystem::Execute(Entity) {
 }
 
 std::optional<PlayerPlace> SaveGameSystem::PlayerPlaceNow() {
-    const auto* player = _players->IsEmpty()
-                             ? nullptr
-                             : dynamic_cast<const IPlaceable*>(_players->GetEntity(0).Get<LinkComponent>().View.Get());
+    const auto* player =
+        _players->IsEmpty()
+            ? nullptr
+            : dynamic_cast<const IPlaceable*>(_players->GetEntity(0).Get<LinkComponent>().View.Get());
     if (player == nullptr) {
         return std::nullopt;
     }

@@ -3,8 +3,8 @@
 #include "engine/ecs/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 #include "game/simulation/components/PlacementComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 
