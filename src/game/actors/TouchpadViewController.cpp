@@ -2,7 +2,8 @@
 // drag towards the direction held. That feeds the pointer remapping exactly as a finger does, so the
 // walking speed, the turning, the joystick on screen and the stop on release stay in one place.
 // The HUD's focus is the gate: any window over it (a pop-up, the in-game menu) takes the focus and so
-// lifts the press; the direction still held walks again once the HUD has the focus back.
+// lifts the press; the direction still held walks again once the HUD has the focus back. The surface's
+// object can go before the scene's controllers are disposed; a steer then has nowhere to press.
 #include "game/actors/TouchpadViewController.h"
 
 #include "engine/ecs/World.h"
@@ -35,7 +36,7 @@ void TouchpadViewController::OnHasFocus(bool) {
 
 void TouchpadViewController::Steer() {
     PointerEventData data;
-    if (!InFocus() || _steer == Vector2::Zero()) {
+    if (!InFocus() || _steer == Vector2::Zero() || View.Get() == nullptr) {
         if (_steerAt) {
             data.position = *_steerAt;
             _steerAt.reset();
