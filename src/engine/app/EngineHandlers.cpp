@@ -17,10 +17,12 @@
 
 namespace sixages {
 
+// The work waiting for the end of a physics step runs after the step (order 100 in the physics phase).
 // Orders within the update phase: scene loading (-300), behaviours (-200), container tickables (-100),
 // navigation agents (-50), rx (0), the dispatcher (10); background completion checks come last (+100).
 void AddEngineHandlers(FrameLoop& loop) {
     loop.AddHandler(FramePhase::Physics, [] { PhysicsWorld::Main().Step(); });
+    loop.AddHandler(FramePhase::Physics, [] { FrameScheduler::AfterFixedStep().Tick(); }, 100);
     loop.AddHandler(FramePhase::Update, [] { SceneManager::Main().Update(); }, -300);
     loop.AddHandler(FramePhase::Update, [] { Scene::RunUpdate(); }, -200);
     loop.AddHandler(FramePhase::Update, [] { SceneContext::TickAll(); }, -100);

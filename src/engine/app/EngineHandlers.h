@@ -7,7 +7,8 @@ class FrameLoop;
 class InputSystem;
 class RenderSystem;
 
-/// Adds the engine's per-frame work: the physics step (once per fixed step); scene loading, behaviours'
+/// Adds the engine's per-frame work: the physics step and after it FrameScheduler::AfterFixedStep (once per
+/// fixed step); scene loading, behaviours'
 /// Update, the contexts' tick, the navigation crowd, the rx timers and streams and the main-thread dispatcher
 /// (update phase); the animators (animation phase); the tweens by scaled frame time; behaviours' LateUpdate;
 /// and the end-of-frame destruction of scene objects.

@@ -1,10 +1,10 @@
 // Lines are projected with the camera and drawn as thin quads with the device's screen-quad pass and the
 // default texture handle, which samples white, so the debug view needs nothing of the device beyond what
-// the UI uses. Segments behind the camera are dropped.
+// the UI uses. Segments behind the camera are dropped. The gizmo passes of other code run only here, so
+// they cost nothing while the overlay is off.
 #include "engine/debug/DebugView.h"
 
-#include <algorithm>
-
+#include "engine/debug/Gizmos.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ActiveList.h"
@@ -18,11 +18,15 @@ namespace {
 constexpr float kLineWidth = 2.0f;  // [Units: pixels]
 constexpr float kNavLift = 0.05f;   // [Units: world]
 
+// Cameras that draw no layer (those of the UI canvases) show nothing of the world to draw over.
 const Camera* MainCamera() {
-    const auto& cameras = ActiveList<Camera>::Items();
-    const auto lowest = std::min_element(cameras.begin(), cameras.end(),
-                                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    return lowest == cameras.end() ? nullptr : *lowest;
+    const Camera* main = nullptr;
+    for (const Camera* camera : ActiveList<Camera>::Items()) {
+        if (camera->CullingMask() != 0 && (main == nullptr || camera->Depth() < main->Depth())) {
+            main = camera;
+        }
+    }
+    return main;
 }
 
 void AppendQuad(Vector2 a, Vector2 b, Color color, std::vector<ScreenVertex>& out) {
@@ -52,6 +56,7 @@ void DebugView::Draw(IRenderDevice& device) {
     lines_.clear();
     AppendNavMeshLines(NavMesh::CalculateTriangulation(), kNavLift, lines_);
     for (const ColliderShape& shape : PhysicsWorld::Main().ColliderShapes()) AppendColliderLines(shape, lines_);
+    Gizmos::RunPasses(lines_);
     const ScreenProjector projector = camera->Projector(device.PixelSize());
     vertices_.clear();
     for (const DebugLine& line : lines_) {

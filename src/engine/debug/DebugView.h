@@ -1,5 +1,6 @@
 #pragma once
-/// DebugView: an overlay that draws the navigation mesh and every collider over the scene, toggled at will.
+/// DebugView: an overlay that draws the navigation mesh, every collider and the gizmo passes over the scene,
+/// toggled at will.
 
 #include <cstddef>
 #include <vector>
@@ -13,8 +14,9 @@ namespace sixages {
 class IRenderDevice;
 class RenderSystem;
 
-/// Draws through the lowest-depth running camera, as 2-pixel screen-space lines on top of the 3D image
-/// (before post-processing). Off at start. Main thread only.
+/// Draws through the lowest-depth running camera that draws some layer, as 2-pixel screen-space lines on top
+/// of the 3D image (before post-processing), with the lines of the Gizmos passes. Off at start. Main thread
+/// only.
 class DebugView {
 public:
     explicit DebugView(RenderSystem& render);

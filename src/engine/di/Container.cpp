@@ -1,7 +1,8 @@
 // Bindings are few (tens per context) and looked up mostly while a context starts, so lookups scan the
 // binding list in order; that order is also what ResolveAll and the role lists promise. Bindings live
 // in a deque so that builders and in-progress lookups keep valid references while installers, factories
-// or injected objects add more; the scans go by index for the same reason.
+// or injected objects add more; the scans go by index for the same reason. For the same reason a rebind
+// takes a contract off its old binding instead of erasing the binding.
 #include "engine/di/Container.h"
 
 #include <algorithm>
@@ -126,6 +127,20 @@ std::shared_ptr<void> Container::Instance(Binding& binding) {
         binding.instance = object;
     }
     return object;
+}
+
+void Container::RemoveContract(std::type_index type) {
+    for (auto& binding : bindings_) {
+        if (binding.id.IsNone()) {
+            std::erase_if(binding.contracts,
+                          [type](const di::detail::Contract& c) { return c.type == type; });
+        }
+        if (binding.contracts.empty()) {
+            // Nothing can ask for it any more, so the context must not make or call it either.
+            binding.eager = false;
+            binding.initializable = binding.tickable = binding.disposable = nullptr;
+        }
+    }
 }
 
 int Container::ExecutionOrder(std::type_index type) const {

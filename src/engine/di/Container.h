@@ -60,6 +60,14 @@ public:
         return Add<Impl, Impl, Interfaces...>();
     }
 
+    /// Takes T (without identifier) off this container's bindings, leaving their other contracts, then binds
+    /// T anew to itself; the parent's bindings are left alone (this container's new one comes first).
+    template <class T>
+    BindingBuilder<T> Rebind() {
+        RemoveContract(typeid(T));
+        return Bind<T>();
+    }
+
     /// Places the role calls of objects of type T (the bound type) at `order`; lower first, default 0.
     template <class T>
     void BindExecutionOrder(int order) {
@@ -122,6 +130,7 @@ private:
     std::vector<std::shared_ptr<void>> FindAll(std::type_index type, BindingId id, bool includeParents);
     std::shared_ptr<void> Instance(di::detail::Binding& binding);
     int ExecutionOrder(std::type_index type) const;
+    void RemoveContract(std::type_index type);
 
     Container* parent_;
     std::deque<di::detail::Binding> bindings_;

@@ -8,6 +8,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/DeviceTypes.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Layers.h"
 
 namespace sixages {
 
@@ -51,9 +52,10 @@ public:
     /// Colour of a SolidColor clear.
     Color BackgroundColor() const { return background_; }
     void SetBackgroundColor(Color color) { background_ = color; }
-    /// Layers drawn: bit n set draws objects of layer n. All layers by default.
+    /// Layers drawn: bit n set draws objects of layer n. All layers by default; none for a camera of the UI,
+    /// whose canvases draw over the screen whatever the cameras do.
     std::uint32_t CullingMask() const { return cullingMask_; }
-    void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    void SetCullingMask(LayerMask mask) { cullingMask_ = mask.bits; }
 
     /// World space to camera space (+Z forward), without the object's scale.
     Matrix4x4 WorldToCameraMatrix() const;

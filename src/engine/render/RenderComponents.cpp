@@ -82,6 +82,7 @@ void RegisterRenderComponents() {
         .Field("depth", &Camera::SetDepth)
         .Field("clearFlags", &Camera::SetClearFlags)
         .Field("backgroundColor", &Camera::SetBackgroundColor)
+        .Field("cullingMask", &Camera::SetCullingMask)
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<Light>("Light")
         .Field("color", &Light::SetColor)

@@ -69,6 +69,10 @@ void RenderSystem::Render() {
 
 void RenderSystem::RenderCamera(const Camera& camera, const CameraPass& pass) {
     device_->BeginCamera(pass);
+    ++stats_.cameras;
+    if (camera.CullingMask() == 0) {
+        return;  // a camera of the UI: it clears, and draws nothing of the world
+    }
     const Frustum frustum(pass.viewProjection);
     queue_.Build(ActiveList<MeshRenderer>::Items(), frustum, camera.CullingMask());
     for (const RenderQueue::Batch& batch : queue_.Batches()) {
@@ -78,7 +82,6 @@ void RenderSystem::RenderCamera(const Camera& camera, const CameraPass& pass) {
     if (!sprites_.empty()) {
         device_->DrawSprites(sprites_);
     }
-    ++stats_.cameras;
     stats_.drawCalls += static_cast<int>(queue_.Batches().size()) + (sprites_.empty() ? 0 : 1);
     stats_.visibleRenderers += queue_.VisibleCount();
     stats_.culledRenderers += queue_.CulledCount();

@@ -13,6 +13,11 @@ FrameScheduler& FrameScheduler::Main() {
     return main;
 }
 
+FrameScheduler& FrameScheduler::AfterFixedStep() {
+    static FrameScheduler afterFixedStep;
+    return afterFixedStep;
+}
+
 DisposablePtr FrameScheduler::Schedule(Work work) {
     auto item = std::make_shared<Item>(Item{std::move(work)});
     items_.push_back(item);

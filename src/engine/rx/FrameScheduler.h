@@ -24,6 +24,9 @@ public:
 
     /// The scheduler that the frame loop ticks and that the frame-driven streams use by default.
     static FrameScheduler& Main();
+    /// The scheduler that the frame loop ticks once after each physics step, when the step's trigger events
+    /// have all been raised; a frame without a step does not tick it.
+    static FrameScheduler& AfterFixedStep();
 
     /// Adds `work`, first called in the next Tick; disposing the handle removes it.
     DisposablePtr Schedule(Work work);

@@ -24,4 +24,16 @@ void CheckAssetExists(const std::string& assetsRoot, const std::string& path, co
     }
 }
 
+int ReadLayer(const nlohmann::json& j, const TemplateSite& site) {
+    if (j.is_number_integer()) {
+        const int layer = j.get<int>();
+        if (layer < 0 || layer >= Layers::kCount) site.Fail("layer must be 0..31");
+        return layer;
+    }
+    if (!j.is_string()) site.Fail("expected a layer name or number");
+    const int layer = Layers::NameToLayer(j.get<std::string>());
+    if (layer < 0) site.Fail("unknown layer \"" + j.get<std::string>() + "\"");
+    return layer;
+}
+
 }  // namespace sixages::detail

@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/AssetPath.h"
+#include "engine/scene/Layers.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -54,6 +55,8 @@ namespace detail {
 /// `j` at `site` as a cursor, once it is known to be a list of `min` to `max` entries; fails otherwise.
 JsonCursor NumberList(const nlohmann::json& j, const TemplateSite& site, std::size_t min, std::size_t max);
 void CheckAssetExists(const std::string& assetsRoot, const std::string& path, const TemplateSite& site);
+/// `j` at `site` as a layer index, written as a layer name or a number 0..31; fails otherwise.
+int ReadLayer(const nlohmann::json& j, const TemplateSite& site);
 
 /// `at` as V (float, [x, y] as Vector2 or [x, y, z] as Vector3) with every number at least `minimum`.
 template <class V>
@@ -146,6 +149,17 @@ struct FieldCodec<AssetPath> {
         if (!j.is_string()) detail::FailType(site, "an asset path");
         detail::CheckAssetExists(state.assetsRoot, j.get<std::string>(), site);
         return detail::Constant(AssetPath{j.get<std::string>()});
+    }
+};
+
+/// Layer masks are lists of layer names or numbers.
+template <>
+struct FieldCodec<LayerMask> {
+    static Decoded<LayerMask> Read(const nlohmann::json& j, const TemplateSite& site, TemplateLoadState&) {
+        if (!j.is_array()) detail::FailType(site, "a list of layers");
+        std::uint32_t bits = 0;
+        for (std::size_t i = 0; i < j.size(); ++i) bits |= 1u << detail::ReadLayer(j[i], site / i);
+        return detail::Constant(LayerMask(bits));
     }
 };
 

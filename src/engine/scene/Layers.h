@@ -1,10 +1,19 @@
 #pragma once
 /// Layers: the names of the 32 scene-object layers, shared by templates, physics and rendering.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace sixages {
+
+/// A set of layers: bit n set for layer n. Templates write it as a list of layer names or numbers ([] for
+/// none).
+struct LayerMask {
+    /// The layers whose bits are set in `layerBits`; implicit, so a plain mask passes for one.
+    constexpr LayerMask(std::uint32_t layerBits = 0) : bits(layerBits) {}
+    std::uint32_t bits;
+};
 
 /// Process-wide table of layer names by index. Main thread only.
 class Layers {

@@ -13,7 +13,6 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/Injectable.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
 
@@ -74,18 +73,6 @@ std::optional<V> ReadOptional(const Json& object, const char* key, const Templat
     return FieldCodec<V>::Read(object[key], site / key, state)(PathTable{});
 }
 
-int ReadLayer(const Json& value, const TemplateSite& site) {
-    if (value.is_number_integer()) {
-        const int layer = value.get<int>();
-        if (layer < 0 || layer >= Layers::kCount) site.Fail("layer must be 0..31");
-        return layer;
-    }
-    if (!value.is_string()) site.Fail("expected a layer name or number");
-    const int layer = Layers::NameToLayer(value.get<std::string>());
-    if (layer < 0) site.Fail("unknown layer \"" + value.get<std::string>() + "\"");
-    return layer;
-}
-
 Prefab::Node::ComponentEntry ReadComponent(const Json& json, const TemplateSite& site, TemplateLoadState& state) {
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
         site.Fail("a component needs a \"type\"");
@@ -130,7 +117,7 @@ Prefab::Node ReadNode(const Json& json, const TemplateSite& site, const std::str
         return node;
     }
     CheckKeys(json, site, {"name", "layer", "active", "position", "rotation", "scale", "components", "children"});
-    if (json.contains("layer")) node.layer = ReadLayer(json["layer"], site / "layer");
+    if (json.contains("layer")) node.layer = detail::ReadLayer(json["layer"], site / "layer");
     for (const char* list : {"components", "children"}) {
         if (json.contains(list) && !json[list].is_array()) (site / list).Fail("expected a list");
     }

@@ -1,12 +1,18 @@
 #include "game/screens/GameUiPrefabInstaller.h"
 
+#include "engine/core/Quaternion.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Unowned.h"
+#include "engine/ui/Canvas.h"
 #include "game/actors/JoystickViewController.h"
 #include "game/actors/TouchpadViewController.h"
+#include "game/screens/CanvasCamera.h"
+#include "game/screens/ECameraType.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceViewController.h"
 #include "game/screens/popups/CompleteGame.h"
@@ -31,6 +37,18 @@ SceneObject& InstantiateCanvas() {
     return PrefabLibrary::Main().Load("ui/HudCanvas")->Instantiate(params);
 }
 
+// The canvas's camera, taken off the canvas to stand above the origin looking straight down. Cameras are
+// always perspective here, so there is no projection to switch.
+Camera& MakeGameCamera(SceneObject& canvas) {
+    Camera& camera = FirstCamera(canvas);
+    camera.SetClearFlags(CameraClearFlags::DepthOnly);
+    Transform& transform = camera.GetTransform();
+    transform.SetParent(nullptr);
+    transform.SetPosition({0.0f, 15.0f, 0.0f});
+    transform.SetRotation(Quaternion::Euler({90.0f, 0.0f, 0.0f}));
+    return camera;
+}
+
 template <class TController, class TView>
 void BindView(Container& container, const char* templateName, Transform& canvas) {
     UiBindExtensions::BindUiView<TController, TView>(container, PrefabLibrary::Main().Load(templateName),
@@ -40,7 +58,11 @@ void BindView(Container& container, const char* templateName, Transform& canvas)
 }  // namespace
 
 void GameUiPrefabInstaller::InstallBindings(Container& container) {
-    Transform& canvas = InstantiateCanvas().GetTransform();
+    SceneObject& canvasObject = InstantiateCanvas();
+    Camera& camera = MakeGameCamera(canvasObject);
+    container.Bind<Canvas>().FromInstance(Unowned(*canvasObject.GetComponent<Canvas>()));
+    container.Bind<Camera>().WithId(ECameraType::GameCamera).FromInstance(Unowned(camera));
+    Transform& canvas = canvasObject.GetTransform();
     BindView<CompleteGameViewController, CompleteGameView>(container, "ui/CompleteGame", canvas);
     BindView<StartPopUpViewController, StartPopUpView>(container, "ui/StartPopUp", canvas);
     BindView<FinishPopUpViewController, FinishPopUpView>(container, "ui/FinishPopUp", canvas);

@@ -1,9 +1,11 @@
 #include "game/screens/ProjectUiInstaller.h"
 
 #include "engine/di/SignalBus.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
+#include "game/screens/CanvasCamera.h"
 #include "game/screens/popups/BlackScreen.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/ui_framework/VelvixInstaller.h"
@@ -15,7 +17,12 @@ void ProjectUiInstaller::InstallBindings(Container& container) {
     InstantiateParams params;
     params.scene = &Scene::Persistent();
     PrefabLibrary& templates = PrefabLibrary::Main();
-    Transform& canvas = templates.Load("ui/ProjectCanvas")->Instantiate(params).GetTransform();
+    SceneObject& canvasObject = templates.Load("ui/ProjectCanvas")->Instantiate(params);
+    // After every scene camera, over what they drew.
+    Camera& camera = FirstCamera(canvasObject);
+    camera.SetDepth(10);
+    camera.SetClearFlags(CameraClearFlags::DepthOnly);
+    Transform& canvas = canvasObject.GetTransform();
     UiBindExtensions::BindUiView<BlackScreenViewController, BlackScreenView>(
         container, templates.Load("ui/BlackScreen"), &canvas, false);
     container.BindInterfacesAndSelf<BlackScreenWindow, IWindow>().AsSingle();

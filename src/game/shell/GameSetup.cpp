@@ -79,6 +79,7 @@ void StartGameProject(const std::string& assetsRoot) {
     project.AddInstaller(std::make_shared<ProjectUiInstaller>());
     project.AddInstaller(std::make_shared<AudioInstaller>());
     project.AddInstaller(std::make_shared<AnalyticsInstaller>());
+    project.AddInstaller(std::make_shared<HelpersInstaller>());
     project.Start();
 }
 

@@ -26,8 +26,8 @@ void BindConfigurationAssets(Container& container, const std::string& assetsRoot
 
 /// Builds and starts the project context the game runs on: ProjectInstaller (storage services, social
 /// layer, scene loading), ProjectPrefabsInstaller (the configuration assets), SignalInstaller, the Project
-/// window layer with its black screen (ProjectUiInstaller), the audio (AudioInstaller) and
-/// AnalyticsInstaller.
+/// window layer with its black screen (ProjectUiInstaller), the audio (AudioInstaller), AnalyticsInstaller
+/// and HelpersInstaller.
 void StartGameProject(const std::string& assetsRoot);
 
 /// Unloads every scene, disposes the project context, destroys the objects kept across scene loads (the

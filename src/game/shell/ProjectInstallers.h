@@ -34,4 +34,12 @@ public:
     void InstallBindings(Container& container) override;
 };
 
+/// Binds, in this order: GuiRenderableManager (single); GuiRenderer as a new component on a new object
+/// "GuiRenderer" kept across scene loads (single, eager); GizmoRenderableManager (single); GizmoRenderer
+/// likewise on "GizmoRenderer". Nothing of the game has the GUI or gizmo role yet.
+class HelpersInstaller final : public IInstaller {
+public:
+    void InstallBindings(Container& container) override;
+};
+
 }  // namespace sixages::game

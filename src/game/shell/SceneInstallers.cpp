@@ -2,14 +2,18 @@
 // scene has gone), so they go with their scene. The loading scene's bar is injected by its own context.
 #include "game/shell/SceneInstallers.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Unowned.h"
 #include "engine/ui/Canvas.h"
+#include "game/screens/CanvasCamera.h"
 #include "game/screens/menus/MainMenu.h"
 #include "game/screens/menus/SplashScreen.h"
 #include "game/screens/popups/ConsentPopUp.h"
@@ -70,8 +74,10 @@ void MenuInstaller::InstallBindings(Container& container) {
 
 void MenuUiPrefabInstaller::InstallBindings(Container& container) {
     SceneObject& canvas = Instantiate("ui/MenuCanvas", SceneManager::Main().GetActiveScene());
-    container.Bind<Canvas>().FromInstance(
-        std::shared_ptr<Canvas>(canvas.GetComponent<Canvas>(), [](Canvas*) {}));
+    FirstCamera(canvas).SetDepth(0);
+    // The menu scene has no other camera that listens.
+    canvas.AddComponent<AudioListener>();
+    container.Bind<Canvas>().FromInstance(Unowned(*canvas.GetComponent<Canvas>()));
     UiBindExtensions::BindUiView<ConsentPopUpViewController, ConsentPopUpTarget>(
         container, PrefabLibrary::Main().Load("ui/ConsentPopUp"), &canvas.GetTransform(), false);
     UiBindExtensions::BindUiView<MainMenuViewController, MainMenuView>(

@@ -63,7 +63,8 @@ public:
     void InstallBindings(Container& container) override;
 };
 
-/// The menu canvas "ui/MenuCanvas" into the active scene, bound as the canvas (eager), and under it,
+/// The menu canvas "ui/MenuCanvas" into the active scene, its camera at depth 0 and an AudioListener on the
+/// canvas object, bound as the canvas (eager), and under it,
 /// inactive, the question pop-up "ui/ConsentPopUp" with ConsentPopUpViewController and the view
 /// "ui/MainMenu" with MainMenuViewController.
 class MenuUiPrefabInstaller final : public IInstaller {

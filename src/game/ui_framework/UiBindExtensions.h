@@ -10,6 +10,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Unowned.h"
 #include "game/ui_framework/EWindowLayer.h"
 #include "game/ui_framework/IUiController.h"
 #include "game/ui_framework/IUiView.h"
@@ -120,7 +121,7 @@ private:
                 detail::ThrowNoView(*viewTemplate, typeid(TView));
             }
             detail::FinishView(found->GetSceneObject(), onInstantiated, enable);
-            return std::shared_ptr<TView>(found, [](TView*) {});
+            return Unowned(*found);
         });
         if (eager) {
             controller.NonLazy();

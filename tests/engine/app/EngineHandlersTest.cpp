@@ -6,6 +6,7 @@
 #include "engine/app/EngineHandlers.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Time.h"
+#include "engine/rx/FrameScheduler.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/scene/AddTo.h"
 #include "engine/scene/Behaviour.h"
@@ -49,6 +50,28 @@ TEST(EngineHandlers, OneFrameRunsBehavioursTimersTweensAndEndOfFrameDestruction)
     EXPECT_EQ(log, (std::vector<std::string>{"update", "late", "destroy"}));
     EXPECT_EQ(scene.RootCount(), 0);
     TweenManager::Clear();
+}
+
+TEST(EngineHandlers, WorkAfterTheFixedStepRunsOnceAfterEachStepAndNotInAFrameWithoutOne) {
+    log.clear();
+    Time::Reset();
+    FrameLoop loop;
+    loop.SetRenderEnabled(false);
+    AddEngineHandlers(loop);
+    loop.AddHandler(FramePhase::Physics, [] { log.push_back("step"); });  // after the engine's own step
+    Scene scene("Test");
+    scene.CreateObject("logger").AddComponent<Logger>();
+    const DisposablePtr work = FrameScheduler::AfterFixedStep().Schedule([] {
+        log.push_back("after step");
+        return true;
+    });
+
+    loop.RunFrame(0.05f);
+    EXPECT_EQ(log, (std::vector<std::string>{"step", "after step", "step", "after step", "update", "late"}));
+    log.clear();
+    loop.RunFrame(0.001f);
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "late"}));
+    work->Dispose();
 }
 
 }  // namespace

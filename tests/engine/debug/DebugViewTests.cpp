@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/debug/DebugView.h"
+#include "engine/debug/Gizmos.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ColliderShape.h"
@@ -49,16 +50,21 @@ TEST(DebugLines, OutlinesEachShapeAndNavTriangle) {
     EXPECT_FLOAT_EQ(lines[0].from.y, 0.1f);
 }
 
+// A camera above and behind the origin, looking at it.
+void AddCameraOnTheOrigin(Scene& scene) {
+    SceneObject& eye = scene.CreateObject("camera");
+    eye.AddComponent<Camera>();
+    eye.GetTransform().SetPosition({0, 10, -10});
+    eye.GetTransform().LookAt({0, 0, 0});
+}
+
 TEST(DebugView, DrawsTheCollidersInViewOnlyWhileEnabled) {
     auto device = std::make_unique<NullRenderDevice>();
     NullRenderDevice& null = *device;
     RenderSystem render(std::move(device));
     DebugView view(render);
     Scene scene("Debug");
-    SceneObject& eye = scene.CreateObject("camera");
-    eye.AddComponent<Camera>();
-    eye.GetTransform().SetPosition({0, 10, -10});
-    eye.GetTransform().LookAt({0, 0, 0});
+    AddCameraOnTheOrigin(scene);
     SceneObject& crate = scene.CreateObject("crate");
     crate.AddComponent<BoxCollider>().SetSize({2, 2, 2});
     PhysicsWorld::Main().Step();
@@ -70,6 +76,36 @@ TEST(DebugView, DrawsTheCollidersInViewOnlyWhileEnabled) {
     render.Render();
     EXPECT_EQ(view.LastLineCount(), 12u);
     EXPECT_EQ(null.LastFrame().screenQuads, 12);
+}
+
+TEST(DebugView, RunsTheGizmoPassesOnlyWhileEnabledAndSeesThroughACameraThatDrawsLayers) {
+    RenderSystem render(std::make_unique<NullRenderDevice>());
+    DebugView view(render);
+    Scene scene("Gizmos");
+    AddCameraOnTheOrigin(scene);
+    // A canvas camera: lowest depth, but it draws no layer and looks away from the line.
+    SceneObject& ui = scene.CreateObject("ui camera");
+    Camera& uiCamera = ui.AddComponent<Camera>();
+    uiCamera.SetDepth(-5);
+    uiCamera.SetCullingMask(0);
+    ui.GetTransform().SetPosition({0, 0, 50});
+    int passes = 0;
+    const DisposablePtr pass = Gizmos::AddPass([&passes] {
+        ++passes;
+        Gizmos::DrawLine({-1, 0, 0}, {1, 0, 0}, Color::Red());
+    });
+    Gizmos::DrawLine({0, 0, 0}, {0, 1, 0}, Color::Red());  // outside a pass: dropped
+
+    render.Render();
+    EXPECT_EQ(passes, 0) << "the overlay is off";
+    view.SetEnabled(true);
+    render.Render();
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(view.LastLineCount(), 1u) << "the pass's line, through the camera that sees it";
+    pass->Dispose();
+    render.Render();
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(view.LastLineCount(), 0u);
 }
 
 }  // namespace

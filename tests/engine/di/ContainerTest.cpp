@@ -113,6 +113,34 @@ TEST(Container, IdentifiersTellBindingsOfOneContractApart) {
     }
 }
 
+// A service with the initialise role, so a test sees whether a context would still collect it.
+class Initialised final : public IService, public IInitializable {
+public:
+    int Value() const override { return 7; }
+    void Initialize() override {}
+};
+
+TEST(Container, RebindTakesOnlyThatContractOffTheOldBindingsAndKeepsIdentifiedOnes) {
+    Container container;
+    container.BindInterfaces<Service, IService, IOther>().WithArguments(10);
+    container.BindInterfaces<Service, IService>().WithId(Slot::Left).WithArguments(20);
+    const auto other = container.Resolve<IOther>();
+    container.Rebind<IService>().FromInstance(std::make_shared<Service>(30));
+    EXPECT_EQ(container.Resolve<IService>()->Value(), 30);
+    EXPECT_EQ(container.ResolveAll<IService>().size(), 1u);
+    EXPECT_EQ(container.Resolve<IOther>(), other) << "the old binding still answers its other contract";
+    EXPECT_EQ(container.Resolve<IService>(Slot::Left)->Value(), 20);
+
+    Container roles;
+    roles.BindInterfaces<Initialised, IService, IInitializable>().NonLazy();
+    roles.Rebind<IService>().FromInstance(std::make_shared<Service>(1));
+    EXPECT_EQ(roles.CollectRoles().initializables.size(), 1u) << "it still answers for IInitializable";
+    Container gone;
+    gone.BindInterfaces<Initialised, IService>().NonLazy();
+    gone.Rebind<IService>().FromInstance(std::make_shared<Service>(1));
+    EXPECT_TRUE(gone.CollectRoles().initializables.empty()) << "a binding nothing can ask for is not made";
+}
+
 class Wide {
 public:
     using Dependencies = di::Deps<IService, di::Id<IService, Slot::Left>, di::All<IService>, Container>;

@@ -22,7 +22,8 @@ TEST(RenderComponents, TemplatesCarryMeshRenderersAndCamerasWithTheirFields) {
         "name": "crate",
         "components": [
             {"type": "MeshRenderer", "mesh": "Box", "color": [1, 0.5, 0], "unlit": true},
-            {"type": "Camera", "fieldOfView": 50, "depth": 2, "clearFlags": "DepthOnly"}
+            {"type": "Camera", "fieldOfView": 50, "depth": 2, "clearFlags": "DepthOnly",
+             "cullingMask": [3, 5]}
         ]})"),
                                      TemplateSite{"crate.json", ""}, library);
     Scene scene("Render");
@@ -36,6 +37,17 @@ TEST(RenderComponents, TemplatesCarryMeshRenderersAndCamerasWithTheirFields) {
     EXPECT_TRUE(renderer->GetMaterial().unlit);
     EXPECT_EQ(crate.GetComponent<Camera>()->Depth(), 2.0f);
     EXPECT_EQ(crate.GetComponent<Camera>()->ClearFlags(), CameraClearFlags::DepthOnly);
+    EXPECT_EQ(crate.GetComponent<Camera>()->CullingMask(), (1u << 3) | (1u << 5));
+    const auto eye = [&](const std::string& mask) {
+        return Prefab::Read(
+            nlohmann::json::parse(R"({"name": "eye", "components": [{"type": "Camera", "cullingMask": )" +
+                                  mask + "}]}"),
+            TemplateSite{"eye.json", ""}, library);
+    };
+    EXPECT_EQ(eye("[]")->Instantiate(params).GetComponent<Camera>()->CullingMask(), 0u) << "no layer";
+    for (const char* bad : {R"(["no such layer"])", "[32]", "3"}) {
+        EXPECT_THROW(eye(bad), TemplateError) << bad;
+    }
 }
 
 TEST(RenderComponents, ParticleEffectsTakeTheSettingsTheyGiveAndKeepTheDefaultsOfTheRest) {

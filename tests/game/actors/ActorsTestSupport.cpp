@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneObject.h"
@@ -16,6 +17,7 @@ namespace sixages::game {
 
 void RegisterActorsTestTypes() {
     RegisterUiComponents();
+    RegisterRenderComponents();  // the HUD canvas carries a camera
     RegisterWorldViews();
     RegisterActorViews();
     ComponentRegistry::Main().Register<Animator>("Animator");

@@ -1,5 +1,5 @@
-// The composition root's helpers: the substitution registry, the ordered role phases and the analytics
-// service's key and events.
+// The composition root's helpers: the substitution registry, the ordered role phases and the behaviours
+// that drive them, and the analytics service's key and events.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,10 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineHandlers.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/debug/DebugView.h"
 #include "engine/di/Container.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/shell/PriorityRoles.h"
+#include "game/shell/ProjectInstallers.h"
 #include "game/shell/ResourceSubstitute.h"
+#include "game/shell/RoleDrivers.h"
 #include "game/support/utils/Analytics.h"
 
 #include "PersistenceTestSupport.h"
@@ -115,10 +126,9 @@ TEST(LateFixedManager, RunsByPriorityThenListOrderAndRefusesTwoPrioritiesForOneO
         << "the same value twice is one priority";
 
     journal.clear();
-    const LateFixedManager failing(
-        {std::make_shared<Step>(journal, "a"), std::make_shared<Step>(journal, "boom"),
-         std::make_shared<Step>(journal, "c")},
-        {});
+    const LateFixedManager failing({std::make_shared<Step>(journal, "a"),
+                                    std::make_shared<Step>(journal, "boom"),
+                                    std::make_shared<Step>(journal, "c")});
     try {
         failing.OnLateFixed();
         FAIL();
@@ -127,6 +137,112 @@ TEST(LateFixedManager, RunsByPriorityThenListOrderAndRefusesTwoPrioritiesForOneO
         EXPECT_NE(std::string(e.what()).find("it broke"), std::string::npos);
     }
     EXPECT_EQ(journal, std::vector<std::string>{"a"}) << "the rest of the pass is not run";
+}
+
+// Counts its passes of each role; a journal, when given, hears its name.
+class Counted final : public ILateFixed, public IGizmoRenderable, public IGuiRenderable {
+public:
+    explicit Counted(std::vector<std::string>* journal = nullptr, std::string name = {})
+        : _journal(journal), _name(std::move(name)) {}
+    void LateFixed() override { ++lateFixed; }
+    void GizmoRender() override { ++gizmos; }
+    void GuiRender() override {
+        ++gui;
+        if (_journal)
+            _journal->push_back(_name);
+    }
+    int lateFixed = 0;
+    int gizmos = 0;
+    int gui = 0;
+
+private:
+    std::vector<std::string>* _journal;
+    std::string _name;
+};
+class First final : public IGuiRenderable {
+public:
+    explicit First(std::vector<std::string>& journal) : _journal(journal) {}
+    void GuiRender() override { _journal.push_back("first"); }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+class RoleDrivers : public ::testing::Test {
+protected:
+    RoleDrivers() {
+        loop.SetRenderEnabled(false);
+        AddEngineHandlers(loop);
+    }
+    ~RoleDrivers() override { Scene::Persistent().DestroyAll(); }
+
+    FrameLoop loop;
+    Scene scene{"Roles"};
+};
+
+TEST_F(RoleDrivers, LateFixedUpdateRunsAPassAfterEachPhysicsStepFromTheFirstStepAfterItStarts) {
+    Container container;
+    container.BindInterfacesAndSelf<Counted, ILateFixed>().AsSingle();
+    container.Bind<LateFixedManager>().AsSingle();
+    SceneObject& object = scene.CreateObject("LateFixedUpdate");
+    container.Inject(object.AddComponent<LateFixedUpdate>());
+    const auto counted = container.Resolve<Counted>();
+
+    loop.RunFrame(0.05f);
+    const auto stepsBeforeStart = loop.FixedStepCount();
+    EXPECT_GT(stepsBeforeStart, 0);
+    EXPECT_EQ(counted->lateFixed, 0) << "this frame's steps came before its Start";
+    loop.RunFrame(0.05f);
+    EXPECT_GT(counted->lateFixed, 0);
+    EXPECT_EQ(counted->lateFixed, loop.FixedStepCount() - stepsBeforeStart) << "one pass per step";
+    const int passes = counted->lateFixed;
+    loop.RunFrame(0.001f);
+    EXPECT_EQ(counted->lateFixed, passes) << "a frame without a step has no pass";
+    DestroyImmediate(object);
+    loop.RunFrame(0.05f);
+    EXPECT_EQ(counted->lateFixed, passes) << "the loop ends with its object";
+}
+
+TEST_F(RoleDrivers, HelpersMakeTheRenderersThatRunGuiPassesEachFrameAndGizmoPassesOnlyWithTheOverlayOn) {
+    std::vector<std::string> journal;
+    Container container;
+    container.BindInterfacesAndSelf<Counted, IGizmoRenderable, IGuiRenderable>().FromInstance(
+        std::make_shared<Counted>(&journal, "counted"));
+    container.BindInterfaces<First, IGuiRenderable>().FromInstance(std::make_shared<First>(journal));
+    container.Bind<RolePriority<IGuiRenderable>>().FromInstance(
+        std::make_shared<RolePriority<IGuiRenderable>>(RolePriority<IGuiRenderable>::Of<First>(-1)));
+    HelpersInstaller().InstallBindings(container);
+    container.CollectRoles();
+    // Both made at start, each on an object of its own kept across scene loads.
+    const auto kept = [](const char* name) -> SceneObject* {
+        for (int i = 0; i < Scene::Persistent().RootCount(); ++i) {
+            if (Scene::Persistent().GetRoot(i).Name() == name)
+                return &Scene::Persistent().GetRoot(i);
+        }
+        return nullptr;
+    };
+    ASSERT_NE(kept("GuiRenderer"), nullptr);
+    ASSERT_NE(kept("GizmoRenderer"), nullptr);
+    EXPECT_EQ(kept("GuiRenderer")->GetComponent<GuiRenderer>(), container.Resolve<GuiRenderer>().get());
+    EXPECT_EQ(kept("GizmoRenderer")->GetComponent<GizmoRenderer>(), container.Resolve<GizmoRenderer>().get());
+    const auto counted = container.Resolve<Counted>();
+
+    loop.RunFrame(1.0f / 60.0f);
+    loop.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(counted->gui, 2) << "one GUI pass a frame";
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "counted", "first", "counted"})) << "by priority";
+
+    RenderSystem render(std::make_unique<NullRenderDevice>());
+    DebugView overlay(render);
+    scene.CreateObject("camera").AddComponent<Camera>();
+    render.Render();
+    EXPECT_EQ(counted->gizmos, 0) << "the overlay is off";
+    overlay.SetEnabled(true);
+    render.Render();
+    EXPECT_EQ(counted->gizmos, 1);
+    container.Resolve<GizmoRenderer>()->SetEnabled(false);
+    render.Render();
+    EXPECT_EQ(counted->gizmos, 1) << "not while the renderer is off";
 }
 
 class AnalyticsKey : public DataDirectory {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiImage.h"
+#include "game/screens/ECameraType.h"
 
 namespace sixages::game {
 namespace {
@@ -40,6 +42,11 @@ void FocusView::SetActiveBack(bool on, std::function<void()> complete) {
             if (complete)
                 complete();
         });
+}
+
+void FocusViewController::Inject(Container& container) {
+    UiController::Inject(container);
+    _gameCamera = Ref<Camera>(container.Resolve<Camera>(ECameraType::GameCamera).get());
 }
 
 void FocusViewController::Initialize() {

@@ -11,6 +11,7 @@
 #include "game/ui_framework/UiView.h"
 
 namespace sixages {
+class Camera;
 class Canvas;
 class UiImage;
 }  // namespace sixages
@@ -47,13 +48,16 @@ public:
 };
 
 /// Each focused object gets a canvas of its own sorted above the backdrop (one step above the previous
-/// one) and a raycaster, which Unfocus removes again. Nothing of the game calls Focus yet. Main thread
-/// only.
+/// one) and a raycaster, which Unfocus removes again. It is given the game camera (ECameraType::GameCamera)
+/// but only holds it: the overlay canvas draws over the screen, not through a camera. Nothing of the game
+/// calls Focus yet. Main thread only.
 class FocusViewController final : public UiController<FocusView>,
                                   public IFocusViewController,
                                   public IInitializable {
 public:
     using Interfaces = BoundInterfaces<IFocusViewController, IInitializable>;
+    /// Takes the view and the game camera.
+    void Inject(Container& container) override;
     /// Hides the overlay.
     void Initialize() override;
     void Focus(SceneObject& object, std::function<void()> onComplete) override;
@@ -61,8 +65,11 @@ public:
     void UnfocusAll() override;
     /// The objects in focus, oldest first.
     const std::vector<Ref<SceneObject>>& InFocusObjects() const { return _focused; }
+    /// The game camera it was given; none once the camera is destroyed.
+    Camera* GameCamera() const { return _gameCamera.Get(); }
 
 private:
+    Ref<Camera> _gameCamera;
     std::vector<Ref<SceneObject>> _focused;
     int _sortingCounter = 1;
 };
