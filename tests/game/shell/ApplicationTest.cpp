@@ -158,20 +158,17 @@ protected:
             .Get<TimerComponent>()
             .Value;
     }
-    static Transform& PlayerTransform() {
-        return GameWorld()
-            .GetFilter<Inc<PlayerComponent, LinkComponent>>()
-            .GetEntity(0)
-            .Get<LinkComponent>()
-            .View->GetTransform();
+    // The view of the first linked entity of `Kind` in the game scene.
+    template <class Kind>
+    static ILinkable& LinkedView() {
+        return *GameWorld()
+                    .GetFilter<Inc<Kind, LinkComponent>>()
+                    .GetEntity(0)
+                    .template Get<LinkComponent>()
+                    .View;
     }
-    static Transform& CameraTransform() {
-        return GameWorld()
-            .GetFilter<Inc<CameraComponent, LinkComponent>>()
-            .GetEntity(0)
-            .Get<LinkComponent>()
-            .View->GetTransform();
-    }
+    static Transform& PlayerTransform() { return LinkedView<PlayerComponent>().GetTransform(); }
+    static Transform& CameraTransform() { return LinkedView<CameraComponent>().GetTransform(); }
     // The cells of the laid-out tiles, and the one whose tile lies nearest to `position`.
     static std::vector<TileCoordinateComponent> LaidOutTiles(Vector3 position,
                                                              TileCoordinateComponent& nearest) {
@@ -281,8 +278,7 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
 
     EXPECT_LT((PlayerTransform().Position() - saved->Position).Magnitude(), 1e-3f)
         << "the player stands where it was saved from the frame its view appears";
-    const auto& player = dynamic_cast<const PlayerView&>(
-        *GameWorld().GetFilter<Inc<PlayerComponent, LinkComponent>>().GetEntity(0).Get<LinkComponent>().View);
+    const auto& player = dynamic_cast<const PlayerView&>(LinkedView<PlayerComponent>());
     EXPECT_NEAR(std::abs(Quaternion::Dot(player.MeshTransform().Rotation(), saved->Facing)), 1.0f, 1e-4f)
         << "facing the way it faced";
     TileCoordinateComponent under{};
