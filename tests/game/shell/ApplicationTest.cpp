@@ -250,8 +250,6 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
 
     Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
-    const CommonPlayerData counts = *Progress();
-    EXPECT_GT(counts.ResourceAmount, 0);
     Tap(ScreenRectOf(InGame<InGameMenuView>()->SaveGame()).Center());
     const Timer savedClock = Clock();
     const Vector3 savedAt = PlayerTransform().Position();
@@ -265,6 +263,10 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     Tap(ScreenRectOf(InGame<InGameMenuView>()->GoMenu()).Center());
     ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
     Frames(5);
+    // Play goes on behind the in-game menu, so a blow under way may still count: the counts to keep are
+    // those stored when the game was left.
+    const CommonPlayerData counts = *Progress();
+    EXPECT_GT(counts.ResourceAmount, 0);
 
     Container& again = Running("[MENU CONTEXT]")->GetContainer();
     ASSERT_TRUE(again.Resolve<MainMenuView>()->Continue().IsInteractable())
