@@ -31,7 +31,7 @@ constexpr int kVersion = 1;
 template <class E, std::size_t N>
 using NameTable = std::array<std::pair<E, std::string_view>, N>;
 
-constexpr NameTable<InputEventKind, 7> kKinds{{
+constexpr NameTable<InputEventKind, 8> kKinds{{
     {InputEventKind::PointerDown, "PointerDown"},
     {InputEventKind::PointerMove, "PointerMove"},
     {InputEventKind::PointerUp, "PointerUp"},
@@ -39,6 +39,7 @@ constexpr NameTable<InputEventKind, 7> kKinds{{
     {InputEventKind::Submit, "Submit"},
     {InputEventKind::Cancel, "Cancel"},
     {InputEventKind::DebugToggle, "DebugToggle"},
+    {InputEventKind::Steer, "Steer"},
 }};
 
 constexpr NameTable<MoveDirection, 5> kDirections{{
@@ -101,6 +102,16 @@ void CheckFrameTime(float dt) {
     }
 }
 
+// Throws std::invalid_argument unless `direction` is a walking direction a device can hold.
+void CheckSteer(Vector2 direction) {
+    CheckFinite(direction.x, "x");
+    CheckFinite(direction.y, "y");
+    constexpr float kLongest = 1.0f + 1e-5f;  // a normalised diagonal may round a hair above 1
+    if (direction.SqrMagnitude() > kLongest * kLongest) {
+        throw std::invalid_argument("a Steer direction must not be longer than 1");
+    }
+}
+
 float FloatMember(const Json& object, const char* name) {
     const Json& value = Member(object, name);
     if (!value.is_number()) {
@@ -151,6 +162,10 @@ Json EventToJson(const InputEvent& event) {
         json["button"] = event.button;
     } else if (event.kind == InputEventKind::Move) {
         json["direction"] = NameOf(kDirections, event.direction);
+    } else if (event.kind == InputEventKind::Steer) {
+        CheckSteer(event.position);
+        json["x"] = static_cast<double>(event.position.x);
+        json["y"] = static_cast<double>(event.position.y);
     }
     return json;
 }
@@ -169,6 +184,9 @@ InputEvent EventFromJson(const Json& json) {
         event.button = static_cast<std::int32_t>(IntegerMember(json, "button", 0, kIntMax));
     } else if (event.kind == InputEventKind::Move) {
         event.direction = ValueOf(kDirections, StringMember(json, "direction"), "direction");
+    } else if (event.kind == InputEventKind::Steer) {
+        event.position = {FloatMember(json, "x"), FloatMember(json, "y")};
+        CheckSteer(event.position);
     }
     return event;
 }

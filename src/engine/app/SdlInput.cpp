@@ -4,6 +4,11 @@
 // dropped so that each finger is one pointer. Gamepads are opened as SDL announces them, which it does at
 // start for the ones already plugged in. A stick gives one Move as it leaves the middle along an axis and
 // another only after it has come back near the middle, so holding it over does not repeat.
+// Walking needs what is held, not single steps: key and button releases are tracked beside the steps, and
+// one Steer event after a poll's events says what is held once they are all in, when that changed (keys
+// pressed together give their diagonal, not a straight step and then a diagonal the game would see as a
+// second drag of the same frame). SDL releases the keys itself when the window loses the keyboard, so
+// nothing stays held behind its back.
 #include "engine/app/SdlInput.h"
 
 #include <SDL2/SDL.h>
@@ -73,6 +78,22 @@ std::optional<InputEvent> Navigation(const std::array<Binding, N>& table, std::i
     return event;
 }
 
+// The Move binding of `code` in `table`, if it has one: the keys and buttons that walk.
+template <std::size_t N>
+std::optional<MoveDirection> WalkDirection(const std::array<Binding, N>& table, std::int32_t code) {
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Binding& b) { return b.code == code; });
+    if (found == table.end() || found->kind != InputEventKind::Move) {
+        return std::nullopt;
+    }
+    return found->direction;
+}
+
+// A stick nearer the middle than this fraction of its travel walks nowhere.
+constexpr float kStickDeadZone = 0.25f;
+// Stick directions are handed out in steps of this much, so a trembling thumb does not flood the frame.
+constexpr float kStickStep = 1.0f / 16.0f;
+
 // Fraction of a stick's travel that counts as pushed, and the fraction it must come back under to re-arm.
 constexpr float kStickPushed = 0.5f;
 constexpr float kStickReleased = 0.25f;
@@ -119,6 +140,10 @@ struct SdlInput::Impl {
     explicit Impl(const IRenderDevice& renderDevice);
     ~Impl();
     std::optional<InputEvent> Translate(const SDL_Event& e);
+    void Hold(std::optional<MoveDirection> direction, std::pair<SDL_JoystickID, std::int32_t> source,
+              bool held);
+    void TrackSteering(const SDL_Event& e);
+    Vector2 Steering() const;
     std::optional<InputEvent> Mouse(const SDL_Event& e, int x, int y, std::int32_t button);
     std::optional<InputEvent> Finger(const SDL_Event& e);
     std::optional<InputEvent> Stick(const SDL_ControllerAxisEvent& e);
@@ -130,6 +155,12 @@ struct SdlInput::Impl {
     std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, ControllerCloser>> controllers;
     // Per controller and left-stick axis: whether the stick is pushed out along it.
     std::map<std::pair<SDL_JoystickID, std::uint8_t>, bool> sticksPushed;
+    // Walking keys (controller id -1) and d-pad buttons held down, with the direction each walks.
+    std::map<std::pair<SDL_JoystickID, std::int32_t>, MoveDirection> walkHeld;
+    // Per controller, its left stick's position: x right, y up, each -1..1.
+    std::map<SDL_JoystickID, Vector2> sticks;
+    // The direction last handed out as a Steer event.
+    Vector2 steered;
 };
 
 SdlInput::Impl::Impl(const IRenderDevice& renderDevice) : device(renderDevice) {
@@ -226,6 +257,67 @@ void SdlInput::Impl::OpenController(int deviceIndex) {
     controllers[id].reset(controller);
 }
 
+void SdlInput::Impl::Hold(std::optional<MoveDirection> direction,
+                          std::pair<SDL_JoystickID, std::int32_t> source, bool held) {
+    if (!held) {
+        walkHeld.erase(source);
+    } else if (direction) {
+        walkHeld[source] = *direction;
+    }
+}
+
+void SdlInput::Impl::TrackSteering(const SDL_Event& e) {
+    constexpr SDL_JoystickID kKeyboard = -1;
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            Hold(WalkDirection(kKeys, e.key.keysym.sym), {kKeyboard, e.key.keysym.sym},
+                 e.type == SDL_KEYDOWN);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            Hold(WalkDirection(kGamepadButtons, e.cbutton.button), {e.cbutton.which, e.cbutton.button},
+                 e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            const float value =
+                std::round(static_cast<float>(e.caxis.value) / 32767.0f / kStickStep) * kStickStep;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                sticks[e.caxis.which].x = value;
+            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                sticks[e.caxis.which].y = -value;  // SDL's stick y grows downwards
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED:
+            sticks.erase(e.cdevice.which);
+            std::erase_if(walkHeld, [&](const auto& held) { return held.first.first == e.cdevice.which; });
+            break;
+        default:
+            break;
+    }
+}
+
+// The stick pushed furthest wins over keys and d-pads; their directions add up, so two at right angles
+// walk the diagonal. Either way the result is at most 1 long.
+Vector2 SdlInput::Impl::Steering() const {
+    Vector2 stick;
+    for (const auto& [id, position] : sticks) {
+        if (position.SqrMagnitude() > stick.SqrMagnitude()) {
+            stick = position;
+        }
+    }
+    Vector2 walk = stick;
+    if (stick.SqrMagnitude() < kStickDeadZone * kStickDeadZone) {
+        walk = Vector2::Zero();
+        for (const auto& [source, direction] : walkHeld) {
+            walk = walk + DirectionVector(direction);
+        }
+        walk = {std::clamp(walk.x, -1.0f, 1.0f), std::clamp(walk.y, -1.0f, 1.0f)};
+    }
+    return walk.SqrMagnitude() > 1.0f ? walk.Normalized() : walk;
+}
+
 SdlInput::SdlInput(const IRenderDevice& device) : impl_(std::make_unique<Impl>(device)) {}
 
 SdlInput::~SdlInput() = default;
@@ -236,6 +328,14 @@ void SdlInput::Poll(std::vector<InputEvent>& events) {
         if (const auto event = impl_->Translate(e)) {
             events.push_back(*event);
         }
+        impl_->TrackSteering(e);
+    }
+    if (const Vector2 steering = impl_->Steering(); steering != impl_->steered) {
+        impl_->steered = steering;
+        InputEvent steer;
+        steer.kind = InputEventKind::Steer;
+        steer.position = steering;
+        events.push_back(steer);
     }
 }
 

@@ -13,8 +13,12 @@ class IRenderDevice;
 /// bottom-left pixel; arrows and WASD, and a gamepad's d-pad and left stick, become Move; Enter, Space and
 /// the A button Submit; Escape, Android's Back key and the B and Start buttons Cancel (during play the game
 /// takes Cancel as the request for its in-game menu). Held keys repeat Move only; a
-/// stick pushed past half its travel moves once until it comes back under a quarter. SDL's quit request (the window closing) calls
-/// Application::Quit. Main thread only, after the window exists when there is one.
+/// stick pushed past half its travel moves once until it comes back under a quarter. When a poll has
+/// changed the walking direction held (arrows, WASD and d-pads adding up and clamped, or a left stick out of
+/// its middle quarter, which wins), one Steer event after its other events carries the new one, at most 1
+/// long; zero once all are released.
+/// SDL's quit request (the window closing) calls Application::Quit. Main thread only, after the window
+/// exists when there is one.
 class SdlInput final : public IInputSource {
 public:
     /// Starts SDL's events and, where it can, its gamepads (a log line says when it cannot); `device` gives

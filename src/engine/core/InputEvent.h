@@ -17,17 +17,36 @@ enum class InputEventKind : std::uint8_t {
     Submit,       ///< Enter, Space, or a gamepad's A button
     Cancel,       ///< Escape, Android's Back key, or a gamepad's B or Start button
     DebugToggle,  ///< F3: show or hide the debug view
+    Steer,        ///< the walking direction held (keys, d-pad, left stick) changed to `position`
 };
 
 /// Direction of a Move event.
 enum class MoveDirection : std::uint8_t { None, Left, Right, Up, Down };
+
+/// The unit step of a Move direction, screen right +X and up +Y; zero for None.
+constexpr Vector2 DirectionVector(MoveDirection direction) {
+    switch (direction) {
+        case MoveDirection::Left:
+            return {-1.0f, 0.0f};
+        case MoveDirection::Right:
+            return {1.0f, 0.0f};
+        case MoveDirection::Up:
+            return {0.0f, 1.0f};
+        case MoveDirection::Down:
+            return {0.0f, -1.0f};
+        case MoveDirection::None:
+            break;
+    }
+    return {0.0f, 0.0f};
+}
 
 /// A pointer or navigation event.
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerMove;
     /// Which pointer: 0 for the mouse, 1 + finger index for touches.
     std::int32_t pointerId = 0;
-    /// Pointer position. [Units: pixels of the drawable, origin bottom-left, Y up]
+    /// Pointer position [Units: pixels of the drawable, origin bottom-left, Y up]; for Steer events the
+    /// walking direction held: screen right +X, up +Y, each axis -1..1, at most 1 long, zero once released.
     Vector2 position;
     /// Movement since this pointer's previous event. [Units: pixels]
     Vector2 delta;

@@ -33,6 +33,11 @@ bool WholeCells(const NavSettings& s) {
     return std::abs(cells - std::round(cells)) < 1e-3f && cells >= 7.999f && cells <= 1000.001f;
 }
 
+bool SplitsIntoWholeCells(const NavSettings& s) {
+    const int cells = static_cast<int>(std::lround(s.tileSize / s.cellSize));
+    return s.tileSplit >= 1 && s.tileSplit <= 8 && cells % s.tileSplit == 0 && cells / s.tileSplit >= 8;
+}
+
 const Limit kLimits[] = {
     {"agentRadius", "must be > 0", [](const NavSettings& s) { return s.agentRadius > 0.0f; }},
     {"agentHeight", "must be > 0", [](const NavSettings& s) { return s.agentHeight > 0.0f; }},
@@ -42,6 +47,8 @@ const Limit kLimits[] = {
     {"cellSize", "must be > 0", [](const NavSettings& s) { return s.cellSize > 0.0f; }},
     {"cellHeight", "must be > 0", [](const NavSettings& s) { return s.cellHeight > 0.0f; }},
     {"tileSize", "must be a whole number of cells, 8 to 1000", WholeCells},
+    {"tileSplit", "must be 1 to 8 and split tileSize into whole tiles of 8 cells or more",
+     SplitsIntoWholeCells},
     {"queryExtents", "must be > 0 on every axis",
      [](const NavSettings& s) {
          return s.queryExtents.x > 0.0f && s.queryExtents.y > 0.0f && s.queryExtents.z > 0.0f;
@@ -173,7 +180,7 @@ NavSettings LoadNavSettings(const std::filesystem::path& file) {
         read.Fail("/", "is not an object");
     }
     read.AllowOnly({"agentRadius", "agentHeight", "agentMaxClimb", "agentMaxSlope", "cellSize", "cellHeight",
-                    "tileSize", "collectLayers", "collectMarked", "queryExtents", "maxAgents",
+                    "tileSize", "tileSplit", "collectLayers", "collectMarked", "queryExtents", "maxAgents",
                     "tileCacheCapacity"});
     NavSettings settings;
     settings.agentRadius = read.Float("agentRadius");
@@ -183,6 +190,7 @@ NavSettings LoadNavSettings(const std::filesystem::path& file) {
     settings.cellSize = read.Float("cellSize");
     settings.cellHeight = read.Float("cellHeight");
     settings.tileSize = read.Float("tileSize");
+    settings.tileSplit = read.Int("tileSplit");
     settings.collectLayers = read.LayerMask("collectLayers");
     settings.collectMarked = read.Bool("collectMarked");
     settings.queryExtents = read.Vector("queryExtents");

@@ -8,8 +8,9 @@
 
 namespace sixages {
 
-/// Build and placement settings of one NavMeshSurface. The tile grid is centred on the world origin: tile
-/// (i, j) covers x in [(i - 1/2) T, (i + 1/2) T] and z likewise, with T = tileSize.
+/// Build and placement settings of one NavMeshSurface. The ground tiles are centred on the world origin:
+/// ground tile (i, j) covers x in [(i - 1/2) T, (i + 1/2) T] and z likewise, with T = tileSize; each is
+/// split into tileSplit x tileSplit navigation tiles.
 struct NavSettings {
     /// Radius of the agents the mesh is built for; walls keep this far from the mesh. [Units: world]
     /// [Limit: > 0]
@@ -24,9 +25,12 @@ struct NavSettings {
     float cellSize = 0.25f;
     /// Height of a voxel of the build. [Units: world] [Limit: > 0]
     float cellHeight = 0.2f;
-    /// Side of a navigation tile, matching the ground tiles. [Units: world] [Limit: a whole number of
-    /// cells, 8 to 1000 of them]
+    /// Side of a ground tile. [Units: world] [Limit: a whole number of cells, 8 to 1000 of them]
     float tileSize = 20.0f;
+    /// Navigation tiles along each side of a ground tile: smaller tiles build faster, and more of them hold
+    /// the same content, so a rebuild after a step builds less. [Limit: 1 to 8, splitting tileSize into
+    /// whole numbers of cells, 8 or more]
+    int tileSplit = 2;
     /// Scene-object layers whose geometry sources are collected, bit i for layer i.
     unsigned collectLayers = ~0u;
     /// Whether sources that mark themselves (INavGeometrySource::NavMarked) count whatever their layer.

@@ -13,22 +13,6 @@
 namespace sixages {
 namespace {
 
-Vector2 MoveVector(MoveDirection direction) {
-    switch (direction) {
-        case MoveDirection::Left:
-            return {-1.0f, 0.0f};
-        case MoveDirection::Right:
-            return {1.0f, 0.0f};
-        case MoveDirection::Up:
-            return {0.0f, 1.0f};
-        case MoveDirection::Down:
-            return {0.0f, -1.0f};
-        case MoveDirection::None:
-            break;
-    }
-    return Vector2::Zero();
-}
-
 class SelectingGuard {
 public:
     explicit SelectingGuard(bool& flag) : flag_(flag) { flag_ = true; }
@@ -59,6 +43,9 @@ void EventSystem::Process(const InputEvent& event) {
         case InputEventKind::Submit:
         case InputEventKind::Cancel:
             Navigate(event);
+            break;
+        case InputEventKind::Steer:
+            steered_.OnNext(event.position);
             break;
         case InputEventKind::DebugToggle:
             break;
@@ -110,7 +97,7 @@ void EventSystem::Navigate(const InputEvent& event) {
         AxisEventData data;
         data.selectedObject = selected_;
         data.moveDir = event.direction;
-        data.moveVector = MoveVector(event.direction);
+        data.moveVector = DirectionVector(event.direction);
         if (event.direction != MoveDirection::None) {
             ExecuteEvents::Execute<IMoveHandler>(target, [&](IMoveHandler& h) { h.OnMove(data); });
         }

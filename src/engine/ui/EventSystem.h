@@ -48,6 +48,9 @@ public:
     /// Raised for every Cancel event, after the selection's cancel handlers (whether or not anything is
     /// selected): where a screen learns that the player asked to go back.
     Subject<Unit>& Cancelled() { return cancelled_; }
+    /// Raised for every Steer event with the walking direction now held (zero on release); the UI itself
+    /// ignores it, so gameplay takes it whatever is selected.
+    Subject<Vector2>& Steered() { return steered_; }
 
     /// Every hit at `eventData.position`, topmost first.
     std::vector<RaycastResult> RaycastAll(const PointerEventData& eventData) const;
@@ -66,6 +69,7 @@ private:
     Ref<SceneObject> selected_;
     bool selecting_ = false;
     Subject<Unit> cancelled_;
+    Subject<Vector2> steered_;
     float dragThreshold_ = 10.0f;
 };
 

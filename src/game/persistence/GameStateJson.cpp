@@ -1,11 +1,13 @@
 #include "game/persistence/GameStateJson.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/FloatText.h"
 #include "game/persistence/JsonFields.h"
 #include "game/persistence/JsonSettings.h"
 
@@ -78,6 +80,83 @@ SaveState ReadRecord(const Json& json, std::string_view what) {
     return record;
 }
 
+Json WritePlace(const PlayerPlace& place) {
+    Json tile = Json::object();
+    tile["X"] = place.Tile.X;
+    tile["Z"] = place.Tile.Z;
+    Json json = Json::object();
+    json["Position"] = Converters::Write(place.Position);
+    json["Facing"] = Converters::Write(place.Facing);
+    json["Tile"] = std::move(tile);
+    return json;
+}
+
+[[noreturn]] void Refuse(std::string_view what, const std::string& why) {
+    throw std::invalid_argument(std::string(what) + " " + why);
+}
+
+std::int32_t ReadTileAxis(const Json& json, std::string_view what) {
+    const std::int32_t value = JsonFields::Int32(json, what);
+    if (value < -PlayerPlace::kMaxTile || value > PlayerPlace::kMaxTile) {
+        Refuse(what, "is not a tile within " + std::to_string(PlayerPlace::kMaxTile) + " of the origin");
+    }
+    return value;
+}
+
+// The converter's own fault, with the member it was reading in front.
+template <class T>
+T Named(const Json& json, std::string_view what) {
+    try {
+        return Converters::Read<T>(json);
+    } catch (const std::invalid_argument& fault) {
+        Refuse(what, std::string("cannot be read: ") + fault.what());
+    }
+}
+
+Vector3 ReadPosition(const Json& json, std::string_view what) {
+    const Vector3 position = Named<Vector3>(json, what);
+    for (const float axis : {position.x, position.y, position.z}) {
+        if (!(std::fabs(axis) <= PlayerPlace::kMaxCoordinate)) {
+            Refuse(what, "is not a position within " + FormatFloat(PlayerPlace::kMaxCoordinate) +
+                             " world units of the origin: " + json.dump());
+        }
+    }
+    return position;
+}
+
+Quaternion ReadFacing(const Json& json, std::string_view what) {
+    constexpr float kUnitTolerance = 0.01f;
+    const Quaternion facing = Named<Quaternion>(json, what);
+    const float length =
+        std::sqrt(facing.x * facing.x + facing.y * facing.y + facing.z * facing.z + facing.w * facing.w);
+    if (!(std::fabs(length - 1.0f) <= kUnitTolerance)) {
+        Refuse(what, "is not a rotation (a quaternion of unit length): " + json.dump());
+    }
+    return facing;
+}
+
+// Every member is required: a place with a part missing would stand the player somewhere it never was.
+PlayerPlace ReadPlace(const Json& json, std::string_view what) {
+    JsonFields::Object(json, what);
+    const std::string at(what);
+    for (const char* member : {"Position", "Facing", "Tile"}) {
+        if (json.find(member) == json.end() || json.at(member).is_null()) {
+            Refuse(at + "." + member, "is missing");
+        }
+    }
+    PlayerPlace place;
+    place.Position = ReadPosition(json.at("Position"), at + ".Position");
+    place.Facing = ReadFacing(json.at("Facing"), at + ".Facing");
+    const Json& tile = JsonFields::Object(json.at("Tile"), at + ".Tile");
+    JsonFields::Member(tile, "X", place.Tile.X, [&](const Json& value, std::string_view) {
+        return ReadTileAxis(value, at + ".Tile.X");
+    });
+    JsonFields::Member(tile, "Z", place.Tile.Z, [&](const Json& value, std::string_view) {
+        return ReadTileAxis(value, at + ".Tile.Z");
+    });
+    return place;
+}
+
 SaveStateList ReadRecords(const Json& json, std::string_view what) {
     if (!json.is_array()) {
         throw std::invalid_argument(std::string(what) + " is not an array");
@@ -102,6 +181,7 @@ Json JsonRecord<GameState>::Write(const GameState& state) {
     }
     Json document = Json::object();
     document["SaveState"] = std::move(records);
+    document["Player"] = OrNull(state.Player, WritePlace);
     return document;
 }
 
@@ -109,6 +189,7 @@ GameState JsonRecord<GameState>::Read(const Json& document) {
     JsonFields::Object(document, "The saved game");
     GameState state;
     JsonFields::Member(document, "SaveState", state.SaveState, &ReadRecords);
+    JsonFields::Member(document, "Player", state.Player, &ReadPlace);
     return state;
 }
 

@@ -38,8 +38,8 @@ void Remove(World& world, int x, int z) {
 
 }  // namespace
 
-void FindCoordinateExtension::NewGrid(World& world) {
-    for (const auto& cell : BlockAround({0, 0})) Place(world, cell);
+void FindCoordinateExtension::NewGrid(World& world, TileCoordinateComponent center) {
+    for (const auto& cell : BlockAround(center)) Place(world, cell);
 }
 
 void FindCoordinateExtension::ChangeGrid(World& world, TileCoordinateComponent gridCenter) {

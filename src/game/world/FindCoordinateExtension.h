@@ -19,8 +19,9 @@ public:
     /// Block order: X offset outer, Z offset inner, each -1, 0, +1; index k = 3 (a + 1) + (b + 1).
     using Grid = std::array<TileCoordinateComponent, 9>;
 
-    /// Nine placement requests for the block around (0, 0); no removal, no bake, no state change.
-    static void NewGrid(World& world);
+    /// Nine placement requests for the block around `center` ((0, 0) for a new level); no removal, no
+    /// bake, no state change.
+    static void NewGrid(World& world, TileCoordinateComponent center = {0, 0});
     /// Moves the centre to `gridCenter` (also when it is the same): emits the requests against the old
     /// centre, then stores the new centre and block.
     static void ChangeGrid(World& world, TileCoordinateComponent gridCenter);

@@ -38,6 +38,7 @@ TEST_F(InputRecordingFile, ReadsBackEveryEventAndFrameTimeBitForBit) {
          0.0f,
          {Navigation(Move, MoveDirection::Left), Navigation(Move, MoveDirection::Down), Navigation(Submit),
           Navigation(Cancel)}},
+        {6, 0.02f, {Steering(Vector2{1.0f, -1.0f}.Normalized()), Steering({-0.3125f, 0.0f}), Steering({})}},
     };
     {
         InputRecorder recorder(path_, std::numeric_limits<std::uint32_t>::max());
@@ -48,7 +49,7 @@ TEST_F(InputRecordingFile, ReadsBackEveryEventAndFrameTimeBitForBit) {
     const InputRecording recording = InputRecording::Read(path_);
     EXPECT_EQ(recording.seed, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(recording.frames, frames);
-    EXPECT_EQ(recording.LastFrame(), 5);
+    EXPECT_EQ(recording.LastFrame(), 6);
     EXPECT_EQ(recording.Find(2), &recording.frames[1]);
     EXPECT_EQ(recording.Find(3), nullptr);
 }
@@ -79,6 +80,10 @@ TEST_F(InputRecordingFile, MalformedLinesFailNamingTheFileAndLine) {
         {header + "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"PointerUp\",\"pointer\":0,\"x\":1e39,"
                   "\"y\":2,\"dx\":0,\"dy\":0,\"button\":0}]}",
          ":2: \"x\" must be a number within the float range"},
+        {header + "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"Steer\",\"x\":1}]}",
+         ":2: \"y\" is missing"},
+        {header + "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"Steer\",\"x\":1,\"y\":1}]}",
+         ":2: a Steer direction must not be longer than 1"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -98,6 +103,7 @@ TEST_F(InputRecordingFile, TheRecorderRefusesWhatTheReaderWouldRefuse) {
         {{1, 2.0f, {}}, "\"dt\" must be at most 1 s"},
         {{1, 0.1f, {Pointer(PointerMove, 0, {inf, 0.0f}, {0, 0})}}, "\"x\" must be a number within the float range"},
         {{1, 0.1f, {Pointer(PointerMove, 0, {0.0f, 0.0f}, {0, -inf})}}, "\"dy\" must be a number"},
+        {{1, 0.1f, {Steering({2.0f, 0.0f})}}, "a Steer direction must not be longer than 1"},
     };
     for (const auto& [frame, message] : cases) {
         InputRecorder recorder(path_, 1);

@@ -24,4 +24,12 @@ inline InputEvent Navigation(InputEventKind kind, MoveDirection direction = Move
     return event;
 }
 
+/// A Steer event holding `direction`.
+inline InputEvent Steering(Vector2 direction) {
+    InputEvent event;
+    event.kind = InputEventKind::Steer;
+    event.position = direction;
+    return event;
+}
+
 }  // namespace sixages

@@ -3,10 +3,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "InputTestSupport.h"
+#include "SdlEvents.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlInput.h"
 #include "engine/render/NullRenderDevice.h"
@@ -40,29 +43,6 @@ SDL_Event Finger(std::uint32_t type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event Key(SDL_Keycode key, bool repeat = false, std::uint32_t type = SDL_KEYDOWN) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    e.key.repeat = repeat ? 1 : 0;
-    return e;
-}
-
-SDL_Event PadButton(std::uint8_t button) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERBUTTONDOWN;
-    e.cbutton.button = button;
-    return e;
-}
-
-SDL_Event PadAxis(std::uint8_t axis, std::int16_t value) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = axis;
-    e.caxis.value = value;
-    return e;
-}
-
 // What SdlInput makes of `pushed` on a drawable of `size` pixels at `dpiScale`.
 std::vector<InputEvent> Translate(const std::vector<SDL_Event>& pushed, ScreenSize size = {540, 960},
                                   float dpiScale = 1.0f) {
@@ -75,6 +55,27 @@ std::vector<InputEvent> Translate(const std::vector<SDL_Event>& pushed, ScreenSi
     std::vector<InputEvent> events;
     input.Poll(events);
     return events;
+}
+
+// What SdlInput makes of `pushed`, polled after each event as if each came in a frame of its own.
+std::vector<InputEvent> TranslateEach(const std::vector<SDL_Event>& pushed) {
+    const NullRenderDevice device({540, 960}, 1.0f);
+    SdlInput input(device);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::vector<InputEvent> events;
+    for (SDL_Event e : pushed) {
+        EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        input.Poll(events);
+    }
+    return events;
+}
+
+// `events` without their Steer events, or only those.
+std::vector<InputEvent> Steers(const std::vector<InputEvent>& events, bool keep = true) {
+    std::vector<InputEvent> kept;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(kept),
+                 [&](const InputEvent& e) { return (e.kind == InputEventKind::Steer) == keep; });
+    return kept;
 }
 
 TEST(SdlInput, PositionsBecomeDrawablePixelsCountedFromTheBottomLeft) {
@@ -174,7 +175,7 @@ TEST(SdlInput, KeysAndGamepadButtonsBecomeMoveSubmitAndCancel) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::vector<InputEvent> expected =
             cases[i].expected ? std::vector<InputEvent>{*cases[i].expected} : std::vector<InputEvent>{};
-        EXPECT_EQ(Translate({cases[i].event}), expected) << "case " << i;
+        EXPECT_EQ(Steers(Translate({cases[i].event}), false), expected) << "case " << i;
     }
 }
 
@@ -182,7 +183,7 @@ TEST(SdlInput, TheLeftStickMovesOncePerPushAndOnlyAfterComingBackToTheMiddle) {
     using enum InputEventKind;
     const auto x = SDL_CONTROLLER_AXIS_LEFTX;
     const auto y = SDL_CONTROLLER_AXIS_LEFTY;
-    const std::vector<InputEvent> events = Translate({
+    const std::vector<InputEvent> events = Steers(Translate({
         PadAxis(x, 10000),                             // under half: nothing
         PadAxis(x, 20000),                             // pushed right
         PadAxis(x, 32767),                             // still pushed: nothing
@@ -193,13 +194,69 @@ TEST(SdlInput, TheLeftStickMovesOncePerPushAndOnlyAfterComingBackToTheMiddle) {
         PadAxis(y, -32768),                            // the other axis keeps its own state: up
         PadAxis(y, 0), PadAxis(y, 30000),              // down
         PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767),    // the right stick does not navigate
-    });
+    }), false);
     EXPECT_EQ(events, (std::vector<InputEvent>{
                           Navigation(Move, MoveDirection::Right),
                           Navigation(Move, MoveDirection::Left),
                           Navigation(Move, MoveDirection::Up),
                           Navigation(Move, MoveDirection::Down),
                       }));
+}
+
+TEST(SdlInput, HeldKeysPadsAndTheLeftStickSteerUntilReleased) {
+    const auto x = SDL_CONTROLLER_AXIS_LEFTX;
+    const auto y = SDL_CONTROLLER_AXIS_LEFTY;
+    const float diagonal = Vector2{1.0f, 1.0f}.Normalized().x;
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> pushed;
+        std::vector<Vector2> steered;
+    };
+    const std::vector<Case> cases = {
+        {"a key walks until it is released, repeats change nothing",
+         {Key(SDLK_w), Key(SDLK_w, true), Key(SDLK_w, false, SDL_KEYUP)},
+         {{0, 1}, {0, 0}}},
+        {"two keys at right angles walk the diagonal at full length, not longer",
+         {Key(SDLK_d), Key(SDLK_UP), Key(SDLK_d, false, SDL_KEYUP), Key(SDLK_UP, false, SDL_KEYUP)},
+         {{1, 0}, {diagonal, diagonal}, {0, 1}, {0, 0}}},
+        {"an arrow and its letter are one direction; opposite ones cancel out",
+         {Key(SDLK_LEFT), Key(SDLK_a), Key(SDLK_LEFT, false, SDL_KEYUP), Key(SDLK_d), Key(SDLK_a, false, SDL_KEYUP)},
+         {{-1, 0}, {0, 0}, {1, 0}}},
+        {"keys that do not walk steer nothing",
+         {Key(SDLK_RETURN), Key(SDLK_q), Key(SDLK_q, false, SDL_KEYUP)},
+         {}},
+        {"the d-pad walks like the keys",
+         {PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), PadButton(SDL_CONTROLLER_BUTTON_A),
+          PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLERBUTTONUP)},
+         {{0, -1}, {0, 0}}},
+        {"the stick steers by how far it is pushed, up being up, and stops in its middle quarter",
+         {PadAxis(x, 6000), PadAxis(x, 16384), PadAxis(y, -32767), PadAxis(x, 0), PadAxis(y, -4000)},
+         {{0.5f, 0}, Vector2{0.5f, 1}.Normalized(), {0, 1}, {0, 0}}},
+        {"a pushed stick wins over a held key, which walks again once the stick is back",
+         {Key(SDLK_w), PadAxis(x, 32767), PadAxis(x, 0)},
+         {{0, 1}, {1, 0}, {0, 1}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<InputEvent> expected;
+        for (const Vector2 direction : c.steered) {
+            expected.push_back(Steering(direction));
+        }
+        const std::vector<InputEvent> steers = Steers(TranslateEach(c.pushed));
+        ASSERT_EQ(steers.size(), expected.size()) << c.what;
+        for (std::size_t i = 0; i < steers.size(); ++i) {
+            EXPECT_NEAR(steers[i].position.x, expected[i].position.x, 1e-6f) << c.what << ", step " << i;
+            EXPECT_NEAR(steers[i].position.y, expected[i].position.y, 1e-6f) << c.what << ", step " << i;
+        }
+    }
+}
+
+TEST(SdlInput, OnePollHandsOutOneSteerWithWhatIsHeldAfterAllItsEvents) {
+    const float diagonal = Vector2{1.0f, 1.0f}.Normalized().x;
+    const std::vector<InputEvent> together = Translate({Key(SDLK_RIGHT), Key(SDLK_DOWN)});
+    EXPECT_EQ(Steers(together), (std::vector<InputEvent>{Steering({diagonal, -diagonal})}));
+    EXPECT_EQ(together.back().kind, InputEventKind::Steer) << "after the steps the keys also give";
+    EXPECT_TRUE(Steers(Translate({Key(SDLK_w), Key(SDLK_w, false, SDL_KEYUP)})).empty())
+        << "a tap within one poll leaves nothing held";
 }
 
 TEST(SdlInput, SdlQuitAsksTheApplicationToQuit) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -255,6 +256,18 @@ protected:
         return answers;
     }
 
+    // The same vertices in the same order, to the bit.
+    static void ExpectSameMesh(const NavMeshTriangulation& a, const NavMeshTriangulation& b) {
+        ASSERT_FALSE(b.indices.empty());
+        EXPECT_EQ(a.indices, b.indices);
+        ASSERT_EQ(a.vertices.size(), b.vertices.size());
+        for (std::size_t i = 0; i < b.vertices.size(); ++i) {
+            EXPECT_EQ(a.vertices[i].x, b.vertices[i].x) << "vertex " << i;
+            EXPECT_EQ(a.vertices[i].y, b.vertices[i].y) << "vertex " << i;
+            EXPECT_EQ(a.vertices[i].z, b.vertices[i].z) << "vertex " << i;
+        }
+    }
+
     NavTestScene world_;
     std::vector<SceneObject*> tiles_;
 };
@@ -269,23 +282,24 @@ TEST_F(StreamedBlock, RebuildBuildsOnlyTilesWhoseContentWasNeverSeen) {
     LayBlock(1);
     const NavBuildStats back = world_.surface.BuildNavMesh();
 
-    EXPECT_EQ(first.tiles, 9);
-    EXPECT_EQ(first.tilesBuilt, 9);
-    EXPECT_EQ(stepped.tilesBuilt, 9);  // every tile's variant or neighbourhood is new
+    EXPECT_EQ(first.tiles, 36);  // 2 x 2 navigation tiles per ground tile
+    EXPECT_EQ(first.tilesBuilt + first.tilesReused, 36);
+    EXPECT_GT(stepped.tilesBuilt, 0);  // variants in new neighbourhoods
     EXPECT_EQ(again.tilesBuilt, 0);    // the first block's contents, two cells on
-    EXPECT_EQ(again.tilesReused, 9);
+    EXPECT_EQ(again.tilesReused, 36);
     EXPECT_EQ(back.tilesBuilt, 0);
 }
 
 TEST_F(StreamedBlock, ChangingGeometryInsideOneTileRebuildsThatTileAlone) {
     LayBlock(0);
     world_.surface.BuildNavMesh();
-    NavTestScene::AddBox(*tiles_[4], 2.0f, -2.0f, {1.0f, 1.0f, 1.0f});  // the centre tile, far from its edges
+    // In one navigation tile of the centre ground tile, farther from that tile's edges than the border.
+    NavTestScene::AddBox(*tiles_[4], 2.0f, -2.0f, {1.0f, 1.0f, 1.0f});
 
     const NavBuildStats stats = world_.surface.BuildNavMesh();
 
     EXPECT_EQ(stats.tilesBuilt, 1);
-    EXPECT_EQ(stats.tilesReused, 8);
+    EXPECT_EQ(stats.tilesReused, 35);
 }
 
 TEST_F(StreamedBlock, ReusedTilesLieWhereTheirGeometryIs) {
@@ -294,7 +308,7 @@ TEST_F(StreamedBlock, ReusedTilesLieWhereTheirGeometryIs) {
     LayBlock(1);
     world_.surface.BuildNavMesh();
     LayBlock(2);
-    ASSERT_EQ(world_.surface.BuildNavMesh().tilesReused, 9);
+    ASSERT_EQ(world_.surface.BuildNavMesh().tilesReused, 36);
 
     // Every triangle stays inside one tile's square of the block centred on cell (0, 2).
     const NavMeshTriangulation mesh = NavMesh::CalculateTriangulation();
@@ -337,7 +351,7 @@ TEST_F(StreamedBlock, CachedRebuildAnswersAsABuildFromScratch) {
     const std::vector<std::optional<Vector3>> cached = QueryGrid(2);
 
     world_.surface.ClearTileCache();
-    ASSERT_EQ(world_.surface.BuildNavMesh().tilesBuilt, 9);
+    ASSERT_EQ(world_.surface.BuildNavMesh().tilesReused, 36 - 28) << "28 contents, each built once";
     const std::vector<std::optional<Vector3>> scratch = QueryGrid(2);
 
     ASSERT_EQ(cached.size(), scratch.size());
@@ -360,7 +374,9 @@ TEST_F(StreamedBlock, ParallelRebuildMakesTheMeshOfASingleThreadBuildFromScratch
     world_.surface.BuildNavMesh();
     NavTestScene::AddBox(*tiles_[4], 2.0f, -2.0f, {1.0f, 1.0f, 1.0f});
     LayBlock(1);
-    ASSERT_EQ(world_.surface.BuildNavMesh().tilesBuilt, 9);
+    const NavBuildStats stepped = world_.surface.BuildNavMesh();
+    ASSERT_GT(stepped.tilesBuilt, 1);
+    ASSERT_GT(stepped.tilesReused, 0);
     const NavMeshTriangulation parallel = NavMesh::CalculateTriangulation();
 
     world_.surface.SetBuildThreads(1);
@@ -368,29 +384,73 @@ TEST_F(StreamedBlock, ParallelRebuildMakesTheMeshOfASingleThreadBuildFromScratch
     world_.surface.BuildNavMesh();
     const NavMeshTriangulation single = NavMesh::CalculateTriangulation();
 
-    ASSERT_FALSE(single.indices.empty());
-    EXPECT_EQ(parallel.indices, single.indices);
-    ASSERT_EQ(parallel.vertices.size(), single.vertices.size());
-    for (std::size_t i = 0; i < single.vertices.size(); ++i) {
-        EXPECT_EQ(parallel.vertices[i].x, single.vertices[i].x) << "vertex " << i;
-        EXPECT_EQ(parallel.vertices[i].y, single.vertices[i].y) << "vertex " << i;
-        EXPECT_EQ(parallel.vertices[i].z, single.vertices[i].z) << "vertex " << i;
-    }
+    ExpectSameMesh(parallel, single);
     EXPECT_THROW(world_.surface.SetBuildThreads(-1), std::invalid_argument);
 }
 
-// Tiles of equal content in one build are built once, whatever the threads: along a row of bare ground the
-// three inner tiles read the same content.
+// A surface that keeps its tiles, rebuilt after each edit of a sequence (steps that lay and return tiles,
+// tiles switched off, obstacles added, moved and removed), makes after each the mesh that a second surface
+// makes from scratch on one thread.
+TEST_F(StreamedBlock, RebuildsAlongASequenceOfEditsMakeTheMeshOfABuildFromScratch) {
+    sixages::NavMeshSurface& scratch = world_.environment.AddComponent<sixages::NavMeshSurface>();
+    scratch.SetBuildThreads(1);
+    scratch.SetEnabled(false);
+    SceneObject* box = nullptr;
+    struct Edit {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Edit edits[] = {
+        {"a first block", [&] { LayBlock(0); }},
+        {"a box across the edge of two tiles",
+         [&] {
+             box = &NavTestScene::AddBox(*tiles_[4], 9.5f, 3.0f, {2.0f, 2.0f, 2.0f});
+         }},
+        {"the box moved inside its tile",
+         [&] {
+             box->GetTransform().SetPosition({-4.0f, 1.0f, 5.0f});
+         }},
+        {"the box removed", [&] { DestroyImmediate(*box); }},
+        {"a step on: three tiles laid, three returned", [&] { LayBlock(1); }},
+        {"a corner tile switched off", [&] { tiles_[0]->SetActive(false); }},
+        {"the tile on again", [&] { tiles_[0]->SetActive(true); }},
+        {"a tile returned, leaving a hole",
+         [&] {
+             DestroyImmediate(*tiles_[7]);
+             tiles_.erase(tiles_.begin() + 7);
+         }},
+        {"back onto the first block", [&] { LayBlock(0); }},
+    };
+    int reused = 0;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.apply();
+        reused += world_.surface.BuildNavMesh().tilesReused;
+        const NavMeshTriangulation kept = NavMesh::CalculateTriangulation();
+
+        scratch.SetEnabled(true);  // live while enabled, added after the other surface
+        scratch.ClearTileCache();
+        scratch.BuildNavMesh();
+        ExpectSameMesh(kept, NavMesh::CalculateTriangulation());
+        scratch.SetEnabled(false);
+    }
+    EXPECT_GT(reused, 100) << "most tiles came from the kept ones";
+}
+
+// Tiles of equal content in one build are built once, whatever the threads. A row of five bare ground tiles
+// makes two rows of ten navigation tiles; a navigation tile's content is the whole ground triangles that
+// reach it, so it depends on which half of its ground tile it covers and whether ground lies beyond its
+// outer edge: the two inner halves of each kind repeat, 8 contents in all.
 TEST_F(NavMeshSurface, EqualContentInOneBuildIsBuiltOnce) {
     world_.surface.SetBuildThreads(4);
     for (int x = -2; x <= 2; ++x) {
         world_.AddTile(x, 0);
     }
     const NavBuildStats stats = world_.surface.BuildNavMesh();
-    EXPECT_EQ(stats.tiles, 5);
-    EXPECT_EQ(stats.tilesBuilt, 3);
-    EXPECT_EQ(stats.tilesReused, 2);
-    EXPECT_EQ(world_.surface.LastBuildStats().tilesBuilt, 3);
+    EXPECT_EQ(stats.tiles, 20);
+    EXPECT_EQ(stats.tilesBuilt, 8);
+    EXPECT_EQ(stats.tilesReused, 12);
+    EXPECT_EQ(world_.surface.LastBuildStats().tilesBuilt, 8);
     for (const float x : {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f}) {
         EXPECT_TRUE(NavMesh::SamplePosition({x, 0.5f, 0.0f}, 1.0f, NavMesh::AllAreas)) << "x = " << x;
     }

@@ -22,12 +22,19 @@ protected:
     // A complete document with `member` replaced by `value` (or left out for an empty value).
     static std::string DocumentWith(const std::string& member, const std::string& value) {
         const std::pair<std::string, std::string> members[] = {
-            {"agentRadius", "0.5"},     {"agentHeight", "2"},
-            {"agentMaxClimb", "0.4"},   {"agentMaxSlope", "45"},
-            {"cellSize", "0.25"},       {"cellHeight", "0.2"},
-            {"tileSize", "20"},         {"collectLayers", "[0, 3]"},
-            {"collectMarked", "false"}, {"queryExtents", "[3, 6, 3]"},
-            {"maxAgents", "64"},        {"tileCacheCapacity", "32"},
+            {"agentRadius", "0.5"},
+            {"agentHeight", "2"},
+            {"agentMaxClimb", "0.4"},
+            {"agentMaxSlope", "45"},
+            {"cellSize", "0.25"},
+            {"cellHeight", "0.2"},
+            {"tileSize", "20"},
+            {"tileSplit", "4"},
+            {"collectLayers", "[0, 3]"},
+            {"collectMarked", "false"},
+            {"queryExtents", "[3, 6, 3]"},
+            {"maxAgents", "64"},
+            {"tileCacheCapacity", "32"},
         };
         std::string text = "{";
         for (const auto& [name, defaultValue] : members) {
@@ -56,6 +63,7 @@ TEST_F(NavSettings, LoadReadsEveryField) {
     EXPECT_EQ(settings.agentRadius, 0.5f);
     EXPECT_EQ(settings.agentMaxSlope, 45.0f);
     EXPECT_EQ(settings.cellSize, 0.25f);
+    EXPECT_EQ(settings.tileSplit, 4);
     EXPECT_EQ(settings.collectLayers, (1u << 0) | (1u << 3));
     EXPECT_FALSE(settings.collectMarked);
     EXPECT_EQ(settings.queryExtents, (Vector3{3.0f, 6.0f, 3.0f}));
@@ -70,11 +78,16 @@ struct BrokenCase {
 };
 
 TEST_F(NavSettings, LoadNamesThePlaceAndTheFault) {
+    constexpr const char* kSplitRule =
+        "must be 1 to 8 and split tileSize into whole tiles of 8 cells or more";
     const BrokenCase cases[] = {
         {"cellSize", "", "/: lacks the member \"cellSize\""},
         {"cellSize", "\"small\"", "/cellSize: is not a number"},
         {"cellSize", "0", "/cellSize: must be > 0"},
         {"cellSize", "0.3", "/tileSize: must be a whole number of cells, 8 to 1000"},
+        {"tileSplit", "3", std::string("/tileSplit: ") + kSplitRule},
+        {"tileSplit", "0", std::string("/tileSplit: ") + kSplitRule},
+        {"tileSplit", "20", std::string("/tileSplit: ") + kSplitRule},
         {"agentMaxSlope", "90", "/agentMaxSlope: must be >= 0 and < 90"},
         {"maxAgents", "2.5", "/maxAgents: is not a whole number"},
         {"collectLayers", "[0, 32]", "/collectLayers/1: is not a layer number 0 to 31"},
@@ -93,7 +106,8 @@ TEST_F(NavSettings, LoadNamesThePlaceAndTheFault) {
             LoadNavSettings(file);
             ADD_FAILURE() << "loaded";
         } catch (const std::runtime_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + c.message, 0), 0u) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + c.message, 0), 0u)
+                << error.what();
         }
     }
 }

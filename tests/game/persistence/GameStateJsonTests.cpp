@@ -2,6 +2,7 @@
 #include <locale>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,78 @@ TEST(GameStateJson, ReadingTakesMembersInAnyOrderAndSkipsUnknownOnes) {
     EXPECT_EQ(record.Uid, Uid(4));
     EXPECT_FALSE(record.Prefab);
     EXPECT_FALSE(record.Timer);
+}
+
+TEST(GameStateJson, ThePlayersPlaceFollowsTheListAndReadsBack) {
+    SaveState camera;
+    camera.Prefab = "MainCamera";
+    GameState state = StateOf({camera});
+    state.Player = PlayerPlace{{12.5f, 0.0f, -3.25f}, Quaternion::Euler(0, 90, 0), {2, -1}};
+    const std::string text = Write(state);
+    EXPECT_EQ(text, R"({"SaveState":[{"Prefab":"MainCamera"}],"Player":{"Position":"12.5|0|-3.25",)"
+                    R"("Facing":"0|0.7071068|0|0.7071068","Tile":{"X":2,"Z":-1}}})");
+    const GameState read = Read(text);
+    ASSERT_TRUE(read.Player);
+    EXPECT_EQ(read.Player->Position, state.Player->Position);
+    EXPECT_EQ(read.Player->Tile, state.Player->Tile);
+    EXPECT_NEAR(Quaternion::Dot(read.Player->Facing, state.Player->Facing), 1.0f, 1e-6f);
+    EXPECT_EQ(Write(read), text);
+
+    state.Player->Tile = {0, 0};
+    EXPECT_NE(Write(state).find(R"("Tile":{})"), std::string::npos) << "the origin tile, zeros left out";
+    EXPECT_EQ(Read(Write(state)).Player->Tile, (TileCoordinateComponent{0, 0}));
+}
+
+TEST(GameStateJson, AStateSavedBeforeThePlayersPlaceWasKeptHasNone) {
+    for (const char* old : {R"({"SaveState":[{"Prefab":"MainCamera","Uid":{}}]})",
+                            R"({"SaveState":[{"Prefab":"MainCamera"}],"Player":null})"}) {
+        const GameState read = Read(old);
+        EXPECT_EQ(read.SaveState->size(), 1u) << old;
+        EXPECT_FALSE(read.Player) << old;
+    }
+    EXPECT_EQ(Write(GameState::Empty()), R"({"SaveState":[]})") << "no place, nothing written";
+}
+
+TEST(GameStateJson, APlayerPlaceThatIsNoPlaceIsRefusedNamingTheMember) {
+    const auto withPlayer = [](const std::string& place) {
+        return R"({"SaveState":[],"Player":)" + place + "}";
+    };
+    const std::string position = R"("Position":"1|0|2")";
+    const std::string facing = R"("Facing":"0|0|0|1")";
+    const std::string tile = R"("Tile":{"X":1,"Z":2})";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"[]", "Player is not an object"},
+        {"{" + facing + "," + tile + "}", "Player.Position is missing"},
+        {"{" + position + "," + tile + "}", "Player.Facing is missing"},
+        {"{" + position + "," + facing + "}", "Player.Tile is missing"},
+        {R"({"Position":"100001|0|0",)" + facing + "," + tile + "}",
+         "Player.Position is not a position within 100000 world units of the origin"},
+        {R"({"Position":"0|-1e30|0",)" + facing + "," + tile + "}",
+         "Player.Position is not a position within"},
+        {R"({"Position":"nan|0|0",)" + facing + "," + tile + "}", "Player.Position "},
+        {R"({"Position":"inf|0|0",)" + facing + "," + tile + "}", "Player.Position "},
+        {R"({"Position":"1|2",)" + facing + "," + tile + "}", "Player.Position cannot be read: "},
+        {R"({"Position":[1,2,3],)" + facing + "," + tile + "}", "Player.Position cannot be read: "},
+        {"{" + position + R"(,"Facing":"0|0|0|0",)" + tile + "}",
+         "Player.Facing is not a rotation (a quaternion of unit length)"},
+        {"{" + position + R"(,"Facing":"0|0|0|1.5",)" + tile + "}", "Player.Facing is not a rotation"},
+        {"{" + position + R"(,"Facing":"nan|0|0|1",)" + tile + "}", "Player.Facing "},
+        {"{" + position + "," + facing + R"(,"Tile":[1,2]})", "Player.Tile is not an object"},
+        {"{" + position + "," + facing + R"(,"Tile":{"X":100001}})",
+         "Player.Tile.X is not a tile within 100000 of the origin"},
+        {"{" + position + "," + facing + R"(,"Tile":{"Z":-2147483648}})",
+         "Player.Tile.Z is not a tile within"},
+        {"{" + position + "," + facing + R"(,"Tile":{"Z":1.5}})", "Player.Tile.Z is not a 32-bit integer"},
+    };
+    for (const auto& [place, message] : cases) {
+        try {
+            Read(withPlayer(place));
+            ADD_FAILURE() << "accepted " << place;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << place << ": " << e.what();
+        }
+    }
+    EXPECT_NO_THROW(Read(withPlayer("{" + position + "," + facing + "," + tile + "}")));
 }
 
 class WrongShape : public ::testing::TestWithParam<const char*> {};

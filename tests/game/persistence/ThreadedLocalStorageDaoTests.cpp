@@ -174,7 +174,8 @@ class BrokenSave : public ThreadedStore, public ::testing::WithParamInterface<in
 
 TEST_P(BrokenSave, LoadsAsNoStateWithOneErrorLineAndIsSetAside) {
     const std::string texts[] = {"", R"({"SaveState":[{"Timer":{"Seconds":)",
-                                 R"({"SaveState":[{"Timer":"1"}]})", std::string(100000, '{')};
+                                 R"({"SaveState":[{"Timer":"1"}]})", std::string(100000, '{'),
+                                 R"({"SaveState":[],"Player":{"Position":"1e9|0|0","Facing":"0|0|0|1","Tile":{}}})"};
     const std::string& text = texts[GetParam()];
     Put(Main(), text);
     Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
@@ -187,11 +188,11 @@ TEST_P(BrokenSave, LoadsAsNoStateWithOneErrorLineAndIsSetAside) {
 }
 
 std::string BrokenSaveName(const ::testing::TestParamInfo<int>& info) {
-    constexpr const char* kNames[] = {"Empty", "Truncated", "WrongShape", "NestedTooDeep"};
+    constexpr const char* kNames[] = {"Empty", "Truncated", "WrongShape", "NestedTooDeep", "PlayerFarAway"};
     return kNames[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreadedStore, BrokenSave, ::testing::Range(0, 4), BrokenSaveName);
+INSTANTIATE_TEST_SUITE_P(ThreadedStore, BrokenSave, ::testing::Range(0, 5), BrokenSaveName);
 
 TEST_F(ThreadedStore, RemoveDeletesTheMainNewAndOldFiles) {
     Put(Main(), "{}");

@@ -1,6 +1,9 @@
 // The in-game menu and the focus overlay in the game scene, with the player's back from the keyboard.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "LevelFlowFixture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -39,7 +42,12 @@ TEST_F(InGameMenu, OpensFromThePauseButtonOrBackSavesWithoutClosingAndContinuesO
     EXPECT_EQ(Selected(), "GoMenu");
     Click(Game<InGameMenuView>()->SaveGame());
     EXPECT_EQ(LocalWindow(), "InGameMenu") << "the save leaves the menu open";
-    for (int i = 0; i < 600 && !FileExists(Dir() / "gameState"); ++i) Frames(1);
+    // The store writes on a background thread of the lowest priority: wait for it by time, not by frames,
+    // which may be over long before a busy machine runs that thread.
+    for (int i = 0; i < 10000 && !FileExists(Dir() / "gameState"); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_TRUE(FileExists(Dir() / "gameState")) << "saved";
     EXPECT_EQ(LocalWindow(), "InGameMenu");
     Cancel();

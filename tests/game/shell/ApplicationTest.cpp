@@ -3,9 +3,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,14 +53,18 @@
 #include "game/simulation/components/GameStateComponents.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/TileComponents.h"
 #include "game/simulation/components/UIdComponent.h"
 #include "game/simulation/save/GameState.h"
 #include "game/support/audio/IKvAudio.h"
 #include "game/support/utils/Analytics.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/WindowState.h"
+#include "game/world/config/GameConfig.h"
+#include "game/world/views/PlayerView.h"
 
 #include "PersistenceTestSupport.h"
+#include "engine/app/SdlEvents.h"
 
 namespace sixages::game {
 namespace {
@@ -150,6 +158,37 @@ protected:
             .Get<TimerComponent>()
             .Value;
     }
+    // The view of the first linked entity of `Kind` in the game scene.
+    template <class Kind>
+    static ILinkable& LinkedView() {
+        return *GameWorld()
+                    .GetFilter<Inc<Kind, LinkComponent>>()
+                    .GetEntity(0)
+                    .template Get<LinkComponent>()
+                    .View;
+    }
+    static Transform& PlayerTransform() { return LinkedView<PlayerComponent>().GetTransform(); }
+    static Transform& CameraTransform() { return LinkedView<CameraComponent>().GetTransform(); }
+    // The cells of the laid-out tiles, and the one whose tile lies nearest to `position`.
+    static std::vector<TileCoordinateComponent> LaidOutTiles(Vector3 position,
+                                                             TileCoordinateComponent& nearest) {
+        std::vector<TileCoordinateComponent> cells;
+        float best = std::numeric_limits<float>::infinity();
+        for (Entity tile :
+             GameWorld().GetFilter<Inc<TileComponent, TileCoordinateComponent, LinkComponent>>().Each()) {
+            const TileCoordinateComponent cell = tile.Get<TileCoordinateComponent>();
+            if (cell == kPooledCoordinate)
+                continue;
+            cells.push_back(cell);
+            Vector3 offset = tile.Get<LinkComponent>().View->GetTransform().Position() - position;
+            offset.y = 0.0f;
+            if (offset.SqrMagnitude() < best) {
+                best = offset.SqrMagnitude();
+                nearest = cell;
+            }
+        }
+        return cells;
+    }
     static bool HasPlayer() {
         return Running("[GAME CONTEXT]") != nullptr &&
                !GameWorld().GetFilter<Inc<PlayerComponent, LinkComponent>>().IsEmpty();
@@ -211,15 +250,23 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
 
     Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
-    const CommonPlayerData counts = *Progress();
-    EXPECT_GT(counts.ResourceAmount, 0);
     Tap(ScreenRectOf(InGame<InGameMenuView>()->SaveGame()).Center());
     const Timer savedClock = Clock();
+    const Vector3 savedAt = PlayerTransform().Position();
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu") << "saving leaves the menu open";
     ASSERT_TRUE(FramesUntil([&] { return FileExists(Dir() / "gameState"); }));
+    const std::optional<PlayerPlace> saved =
+        ProjectContext::Get().GetContainer().Resolve<IGameStateService<GameState>>()->GetData()->Player;
+    ASSERT_TRUE(saved) << "the save keeps the player's place";
+    EXPECT_LT((saved->Position - savedAt).Magnitude(), 1e-4f);
+    EXPECT_GT(Vector3(savedAt.x, 0, savedAt.z).Magnitude(), 1.0f) << "the walk to the pickup left the origin";
     Tap(ScreenRectOf(InGame<InGameMenuView>()->GoMenu()).Center());
     ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
     Frames(5);
+    // Play goes on behind the in-game menu, so a blow under way may still count: the counts to keep are
+    // those stored when the game was left.
+    const CommonPlayerData counts = *Progress();
+    EXPECT_GT(counts.ResourceAmount, 0);
 
     Container& again = Running("[MENU CONTEXT]")->GetContainer();
     ASSERT_TRUE(again.Resolve<MainMenuView>()->Continue().IsInteractable())
@@ -230,6 +277,35 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
         << "the saved world is restored: its clock goes on from the save";
     EXPECT_EQ(*Progress(), counts) << "level and counts kept";
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "StartPopUp");
+
+    EXPECT_LT((PlayerTransform().Position() - saved->Position).Magnitude(), 1e-3f)
+        << "the player stands where it was saved from the frame its view appears";
+    const auto& player = dynamic_cast<const PlayerView&>(LinkedView<PlayerComponent>());
+    EXPECT_NEAR(std::abs(Quaternion::Dot(player.MeshTransform().Rotation(), saved->Facing)), 1.0f, 1e-4f)
+        << "facing the way it faced";
+    TileCoordinateComponent under{};
+    std::vector<TileCoordinateComponent> laid = LaidOutTiles(PlayerTransform().Position(), under);
+    EXPECT_EQ(under, saved->Tile) << "it stands on the tile it was saved on";
+    std::vector<TileCoordinateComponent> block;
+    for (int x = -1; x <= 1; ++x)
+        for (int z = -1; z <= 1; ++z) block.push_back({saved->Tile.X + x, saved->Tile.Z + z});
+    const auto byCell = [](TileCoordinateComponent a, TileCoordinateComponent b) {
+        return std::pair(a.X, a.Z) < std::pair(b.X, b.Z);
+    };
+    std::ranges::sort(laid, byCell);
+    EXPECT_EQ(laid, block) << "the tiles around it are laid out on the first frame";
+    const PlayerConfig& look = InGame<IGameConfig>()->GetPlayerConfig();
+    EXPECT_EQ(CameraTransform().Parent(), &PlayerTransform()) << "the camera follows the restored player";
+    EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(),
+              1e-3f);
+
+    Tap(ScreenRectOf(InGame<StartPopUpView>()->OkButton()).Center());
+    Frames(120);  // the camera's intro
+    EXPECT_LT((PlayerTransform().Position() - saved->Position).Magnitude(), 1e-3f)
+        << "the intro leaves it there";
+    EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(),
+              1e-3f)
+        << "and ends above it";
 }
 
 TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedWorld) {
@@ -294,16 +370,21 @@ void PrintTo(const DeviceRun& run, std::ostream* out) {
     *out << run.what;
 }
 
-class DeviceOnly : public Application_, public ::testing::WithParamInterface<DeviceRun> {
+// Input from SDL's own queue, as a window gives it.
+class SdlDriven : public Application_ {
 protected:
-    void Press(const char* action) {
-        SDL_Event e = GetParam().event(action);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        Frames(2);
-    }
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     NullRenderDevice device;
     InputSystem sdlInput{std::make_unique<SdlInput>(device)};
     const DisposablePtr sdlUi = sdlInput.AddSink([](const InputEvent& e) { EventSystem::Main().Process(e); });
+};
+
+class DeviceOnly : public SdlDriven, public ::testing::WithParamInterface<DeviceRun> {
+protected:
+    void Press(const char* action) {
+        Push(GetParam().event(action));
+        Frames(2);
+    }
 };
 
 TEST_P(DeviceOnly, GoesFromTheMenuIntoPlayThroughTheInGameMenuAndBack) {
@@ -352,6 +433,125 @@ TEST_P(DeviceOnly, GoesFromTheMenuIntoPlayThroughTheInGameMenuAndBack) {
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceOnly,
                          ::testing::Values(DeviceRun{"keyboard", KeyEvent}, DeviceRun{"gamepad", PadEvent}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Walking with one device alone: what it holds, what it presses for OK, and the way the player should go
+// (screen up is world +Z, screen right +X).
+struct WalkRun {
+    const char* what;
+    SDL_Event submit;
+    std::vector<SDL_Event> hold;
+    std::vector<SDL_Event> release;
+    Vector3 way;
+};
+
+void PrintTo(const WalkRun& run, std::ostream* out) {
+    *out << run.what;
+}
+
+class DeviceWalk : public SdlDriven, public ::testing::WithParamInterface<WalkRun> {
+protected:
+    // From the menu into play with the device's OK alone.
+    void IntoPlay() {
+        StartAtTheMenu();
+        Push(GetParam().submit);  // New game
+        ASSERT_TRUE(FramesUntil([] { return HasPlayer() && ProjectScreenClear(); }));
+        Frames(10);
+        Push(GetParam().submit);  // the start pop-up's OK
+        Frames(2);
+        ASSERT_TRUE(Plays());
+        ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType");
+        Frames(5);
+    }
+    // Holds the device's direction for `frames` frames; the distance the player went.
+    Vector3 Walk(int frames) {
+        const Vector3 from = PlayerTransform().Position();
+        for (const SDL_Event& e : GetParam().hold) Push(e);
+        Frames(frames);
+        return PlayerTransform().Position() - from;
+    }
+    // Lets go; true when the player then stands still.
+    bool ReleaseStops() {
+        for (const SDL_Event& e : GetParam().release) Push(e);
+        Frames(2);  // the release reaches the World in the run after its frame's input
+        const Vector3 stopped = PlayerTransform().Position();
+        Frames(30);
+        return (PlayerTransform().Position() - stopped).Magnitude() < 1e-5f;
+    }
+};
+
+TEST_P(DeviceWalk, HoldingADirectionWalksThePlayerThatWayAtItsSpeedAndLettingGoStops) {
+    const std::string recording = (Dir().parent_path() / "walk.jsonl").string();
+    sdlInput.Record(std::make_unique<InputRecorder>(recording, 3));
+    loop.AddHandler(FramePhase::Input, [this] { sdlInput.Update(); });
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    IntoPlay();
+    constexpr int kFrames = 60;
+    const Vector3 walked = Walk(kFrames);
+    const float speed = InGame<IGameConfig>()->GetPlayerConfig().movingSpeed;
+    EXPECT_GT(Vector3::Dot(walked.Normalized(), GetParam().way.Normalized()), 0.999f)
+        << "went (" << walked.x << ", " << walked.y << ", " << walked.z << ")";
+    // The first frame's press reaches the World a run later; diagonals are no faster than straight lines.
+    EXPECT_NEAR(walked.Magnitude(), speed * kFrame * (kFrames - 1), speed * kFrame * 1.01f);
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType")
+        << "walking moved no focus onto the pause button's menu";
+    EXPECT_TRUE(ReleaseStops());
+
+    std::vector<Vector2> steered;
+    for (const InputFrame& frame : InputRecording::Read(recording).frames) {
+        for (const InputEvent& event : frame.events) {
+            if (event.kind == InputEventKind::Steer)
+                steered.push_back(event.position);
+        }
+    }
+    ASSERT_EQ(steered.size(), 2u) << "the recording holds the walk and its end";
+    EXPECT_GT(Vector2::Dot(steered[0], Vector2{GetParam().way.x, GetParam().way.z}.Normalized()), 0.999f);
+    EXPECT_EQ(steered[1], Vector2::Zero());
+}
+
+// The in-game menu and pop-ups take the focus from the HUD, which lifts the walk; closing them gives the
+// direction still held back to the player.
+TEST_P(DeviceWalk, AMenuOverPlayStopsTheWalkAndClosingItWalksOn) {
+    loop.AddHandler(FramePhase::Input, [this] { sdlInput.Update(); });
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    IntoPlay();
+    EXPECT_GT(Walk(20).Magnitude(), 0.0f);
+    Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
+    ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    Frames(2);
+    const Vector3 paused = PlayerTransform().Position();
+    Frames(30);
+    EXPECT_LT((PlayerTransform().Position() - paused).Magnitude(), 1e-5f) << "no walking behind the menu";
+    Tap(ScreenRectOf(InGame<InGameMenuView>()->Continue()).Center());
+    ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "GetType");
+    const Vector3 resumed = PlayerTransform().Position();
+    Frames(30);
+    EXPECT_GT(
+        Vector3::Dot((PlayerTransform().Position() - resumed).Normalized(), GetParam().way.Normalized()),
+        0.999f)
+        << "the direction still held walks on";
+    EXPECT_TRUE(ReleaseStops());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceWalk,
+    ::testing::Values(
+        WalkRun{"keyboardW", Key(SDLK_RETURN), {Key(SDLK_w)}, {Key(SDLK_w, false, SDL_KEYUP)}, {0, 0, 1}},
+        WalkRun{"keyboardRightAndDownArrows",
+                Key(SDLK_SPACE),
+                {Key(SDLK_RIGHT), Key(SDLK_DOWN)},
+                {Key(SDLK_RIGHT, false, SDL_KEYUP), Key(SDLK_DOWN, false, SDL_KEYUP)},
+                {1, 0, -1}},
+        WalkRun{"gamepadStickLeft",
+                PadButton(SDL_CONTROLLER_BUTTON_A),
+                {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -32767)},
+                {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0)},
+                {-1, 0, 0}},
+        WalkRun{"gamepadDpadUp",
+                PadButton(SDL_CONTROLLER_BUTTON_A),
+                {PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP)},
+                {PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLERBUTTONUP)},
+                {0, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Application_, StartsAtTheSplashThenOpensTheMenuWithNewGameSelected) {
     LogCapture log;

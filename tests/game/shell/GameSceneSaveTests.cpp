@@ -1,8 +1,11 @@
 // The game scene as the application runs it, with the project context's real storage bindings and the
 // files in a test directory: play, save from the running game, restart the program, and play on.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,8 @@
 #include "game/simulation/components/GameStateComponents.h"
 #include "game/simulation/components/KindComponents.h"
 #include "game/simulation/components/LinkComponents.h"
+#include "game/simulation/components/PlacementComponents.h"
+#include "game/simulation/components/TileComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 #include "game/simulation/components/UIdComponent.h"
 #include "game/world/config/CommonParamsBase.h"
@@ -27,6 +32,7 @@
 #include "game/world/config/FxBase.h"
 #include "game/world/config/GameConfig.h"
 #include "game/world/config/PrefabsBase.h"
+#include "game/world/views/PlayerView.h"
 
 #include "GameSceneFixture.h"
 
@@ -108,6 +114,57 @@ TEST_F(SavedGameScene, ASavedGameIsRestoredAfterARestartAndPlaysOn) {
     EXPECT_GE(ClockOf(restored).ToInt(), saved.ToInt() + 3) << "the clock goes on from the saved time";
     EXPECT_LE(ClockOf(restored).ToInt(), saved.ToInt() + 4);
     EXPECT_EQ((All<PlayerComponent, LinkComponent>(restored)), players) << "the level stays in play";
+}
+
+// A state from before the player's place was kept restores the player at the origin; one with a place stands
+// it there, facing the saved way, on the block of tiles around the saved tile.
+TEST_F(SavedGameScene, TheRestoredPlayerStandsAtItsSavedPlaceOrAtTheOriginWithoutOne) {
+    struct Case {
+        const char* what;
+        const char* player;  // the "Player" member, or none
+        Vector3 position;
+        TileCoordinateComponent tile;
+    };
+    const std::vector<Case> cases = {
+        {"an older save", nullptr, {0, 0, 0}, {0, 0}},
+        {"a save far out",
+         R"({"Position":"41.5|0|-29.25","Facing":"0|0.7071068|0|0.7071068","Tile":{"X":4,"Z":-3}})",
+         {41.5f, 0, -29.25f},
+         {4, -3}},
+    };
+    for (const Case& c : cases) {
+        StopProgram();
+        std::string text =
+            R"({"SaveState":[{"Prefab":"MainCamera","Uid":{}},{"Timer":{},"Uid":{"_value":1}}])";
+        text += c.player != nullptr ? std::string(R"(,"Player":)") + c.player + "}" : std::string("}");
+        Put(Dir() / "gameState", text);
+        StartProgram();
+        World& world = StartGameScene();
+        loop.RunFrame(kFrame);
+        loop.RunFrame(kFrame);
+        const std::vector<Entity> players = All<PlayerComponent, LinkComponent>(world);
+        ASSERT_EQ(players.size(), 1u) << c.what;
+        const ILinkable& player = *players[0].Get<LinkComponent>().View;
+        EXPECT_EQ(player.GetTransform().Position(), c.position) << c.what;
+        EXPECT_FALSE(players[0].Has<PlayerPlaceComponent>()) << c.what << ": the place is used up";
+        if (c.player != nullptr) {
+            const Transform& model = dynamic_cast<const PlayerView&>(player).MeshTransform();
+            EXPECT_NEAR(std::abs(Quaternion::Dot(model.Rotation(), Quaternion::Euler(0, 90, 0))), 1.0f, 1e-5f)
+                << c.what;
+        }
+        std::vector<std::pair<int, int>> laid;
+        for (Entity tile : All<TileComponent, TileCoordinateComponent>(world)) {
+            const auto cell = tile.Get<TileCoordinateComponent>();
+            if (cell != kPooledCoordinate)
+                laid.emplace_back(cell.X, cell.Z);
+        }
+        std::ranges::sort(laid);
+        std::vector<std::pair<int, int>> block;
+        for (int x = -1; x <= 1; ++x)
+            for (int z = -1; z <= 1; ++z) block.emplace_back(c.tile.X + x, c.tile.Z + z);
+        EXPECT_EQ(laid, block) << c.what << ": the block around the saved tile, in the first frames";
+        EXPECT_EQ(world.GetFilter<Inc<PlayerPlaceComponent>>().GetEntitiesCount(), 0) << c.what;
+    }
 }
 
 TEST_F(SavedGameScene, WithoutSavedFilesTheSceneStartsANewGame) {

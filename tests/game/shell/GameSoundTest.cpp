@@ -141,11 +141,16 @@ TEST_F(GameSound, AGunfireLevelSoundsShotsAndItsPairOfAgesMusic) {
     std::vector<std::string> heard = Heard();
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), "Sound/Music/ages56 (loop)");
-    // Up to the level's end; the sixth age, gunfire too, starts the same loop again.
+    // Up to the level's end; the sixth age, gunfire too, starts the same loop again. An attack begun before
+    // the quest is met may still land after the finish (its shot and knock-out) before the next age begins.
     const auto finish = std::find(heard.begin(), heard.end(), "Sound/Fx/levelfinish");
     ASSERT_NE(finish, heard.end());
-    ASSERT_NE(finish + 1, heard.end());
-    EXPECT_EQ(*(finish + 1), "Sound/Music/ages56 (loop)");
+    const auto music = std::find(finish, heard.end(), "Sound/Music/ages56 (loop)");
+    ASSERT_NE(music, heard.end()) << "no music after the finish";
+    for (auto between = finish + 1; between != music; ++between) {
+        EXPECT_TRUE(*between == "Sound/Fx/shot" || *between == "Sound/Fx/knockout")
+            << *between << " between the finish and the next age's music";
+    }
     EXPECT_EQ(Count("Sound/Fx/knockout"), report.enemiesKnockedOut);
     heard.erase(finish, heard.end());
     EXPECT_GT(std::count(heard.begin(), heard.end(), "Sound/Fx/shot"), 0);

@@ -23,21 +23,12 @@
 #include "game/ui_framework/WindowState.h"
 
 #include "PersistenceTestSupport.h"
+#include "QueuedInput.h"
 
 namespace sixages::game {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// Hands out the events a test queues, in the next input phase.
-class QueuedInput final : public IInputSource {
-public:
-    void Poll(std::vector<InputEvent>& events) override {
-        events.insert(events.end(), queue.begin(), queue.end());
-        queue.clear();
-    }
-    std::vector<InputEvent> queue;
-};
 
 class ProgramStart : public DataDirectory {
 protected:

@@ -1,6 +1,7 @@
 // The committed circle walk replayed headless through the program's own start-up: the project context,
 // the game scene with its start pop-up, whose OK the recording clicks, play with the HUD, and the recorded
-// pointer events fed to the UI's event system frame by frame with their recorded frame times.
+// pointer events fed to the UI's event system frame by frame with their recorded frame times; and a walk by
+// held keys recorded and replayed the same way.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -31,6 +32,8 @@
 #include "game/world/views/TileView.h"
 
 #include "PersistenceTestSupport.h"
+#include "QueuedInput.h"
+#include "engine/app/InputTestSupport.h"
 
 namespace sixages::game {
 namespace {
@@ -126,6 +129,70 @@ TEST_F(WalkReplay, CrossesFourTilesWithTheGridFollowingAndEndsOnTheSameBitsTwice
     EXPECT_EQ(std::bit_cast<std::uint32_t>(second.end.y), std::bit_cast<std::uint32_t>(first.end.y));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(second.end.z), std::bit_cast<std::uint32_t>(first.end.z));
     EXPECT_EQ(second.entered, first.entered);
+}
+
+// A walk by held keys, as SdlInput hands it out, recorded the way --record writes a session; replaying the
+// file the way --replay does walks the player to the same bits.
+class KeyWalkReplay : public DataDirectory {
+protected:
+    static void SetUpTestSuite() { InitializeEngine(SIXAGES_ASSETS_DIR); }
+
+    // One run of the game scene; live input from the queue, recorded to `path`, or the recording at `path`.
+    Vector3 Run(bool live) {
+        Time::Reset();
+        Random::InitState(kSeed);
+        EventSystem::Main().Reset();
+        FrameLoop loop;
+        loop.SetRenderEnabled(false);
+        AddEngineHandlers(loop);
+        BackgroundCompletions::AddTo(loop);
+        auto* queued = new QueuedInput;
+        InputSystem input{std::unique_ptr<IInputSource>(queued)};
+        if (live) {
+            input.Record(std::make_unique<InputRecorder>(path, kSeed));
+        } else {
+            input.Replay(std::make_shared<const InputRecording>(InputRecording::Read(path)));
+        }
+        const DisposablePtr ui = input.AddSink([](const InputEvent& e) { EventSystem::Main().Process(e); });
+        loop.AddHandler(FramePhase::Input, [&input] { input.Update(); });
+        GameProgram program(SIXAGES_ASSETS_DIR);
+        const auto step = [&](std::vector<InputEvent> events, int frames) {
+            for (int i = 0; i < frames; ++i) {
+                if (live)
+                    queued->queue = i == 0 ? events : std::vector<InputEvent>{};
+                loop.RunFrame(kFrame);
+            }
+        };
+        for (int i = 0; i < 600 && !program.StartButtonPoint(); ++i) step({}, 1);
+        step({}, 60);
+        step({Navigation(InputEventKind::Submit)}, 10);
+        EXPECT_TRUE(program.IsPlaying());
+        World& world = *program.GameContext()->GetContainer().Resolve<World>();
+        Transform& player = world.GetFilter<Inc<PlayerComponent, LinkComponent>>()
+                                .GetEntity(0)
+                                .Get<LinkComponent>()
+                                .View->GetTransform();
+        const Vector3 start = player.Position();
+        step({Steering({0, 1})}, 40);
+        step({Steering(Vector2{1, 1}.Normalized())}, 40);
+        step({Steering({})}, 20);
+        walked = player.Position() - start;
+        return player.Position();
+    }
+    static constexpr std::uint32_t kSeed = 11;
+    static constexpr float kFrame = 1.0f / 60.0f;
+    const std::string path = (Dir().parent_path() / "keywalk.jsonl").string();
+    Vector3 walked;
+};
+
+TEST_F(KeyWalkReplay, TheRecordedWalkReplaysToTheSameBits) {
+    const Vector3 recorded = Run(true);
+    EXPECT_GT(walked.z, 1.0f) << "up, then up and right";
+    EXPECT_GT(walked.x, 0.5f);
+    const Vector3 replayed = Run(false);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(replayed.x), std::bit_cast<std::uint32_t>(recorded.x));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(replayed.z), std::bit_cast<std::uint32_t>(recorded.z));
+    EXPECT_GT(walked.z, 1.0f) << "the replay walked too";
 }
 
 }  // namespace

@@ -136,6 +136,11 @@ TEST_F(TileStreaming, TheSurfaceRebuiltAfterAStepCoversOnlyTheLaidOutTiles) {
     ASSERT_TRUE(TileAt(0, 0).IsNull());
     EXPECT_FALSE(NavMesh::SamplePosition({0, 1, 0}, 2.0f, NavMesh::AllAreas)) << "the cell left behind";
     EXPECT_TRUE(NavMesh::SamplePosition({20, 1, 0}, 2.0f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition(kParkingPosition + Vector3{0, 1, 0}, 2.0f, NavMesh::AllAreas))
+        << "the pooled tiles, parked";
+    for (Entity pooled : All<TileComponent, IsAvailable>()) {
+        EXPECT_FALSE(ViewOf<TileView>(pooled).GetMesh().GetSceneObject().ActiveInHierarchy());
+    }
 }
 
 TEST_F(TileStreaming, RemovingATileSwitchesOffAndPoolsItsEnemiesWhereverTheyWalkedAndItsOtherContents) {

@@ -81,8 +81,8 @@ NavMeshData::NavMeshData(const std::vector<PlacedTile>& tiles, const NavSettings
     : mesh_(dtAllocNavMesh()), settings_(settings) {
     const TileGrid grid(settings);
     dtNavMeshParams params{};
-    params.orig[0] = -0.5f * grid.tileSize;
-    params.orig[2] = -0.5f * grid.tileSize;
+    params.orig[0] = grid.origin;
+    params.orig[2] = grid.origin;
     params.tileWidth = grid.tileSize;
     params.tileHeight = grid.tileSize;
     params.maxTiles =

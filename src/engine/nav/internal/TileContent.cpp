@@ -4,12 +4,14 @@
 // starts at its smallest corner, winding kept; then sorted), so the same neighbourhood gives the same
 // content wherever it stands and in whatever order the scene lists its sources. The build reads exactly
 // this content, so a cached build and a fresh one of equal content are the same.
+// The split runs on every rebuild, also one that builds nothing, so it stays lean: binning sorts one flat
+// list of (tile, triangle) pairs (counted into place when the tiles form a block, as streamed ground does)
+// rather than growing a tree of buckets, and rounding is done inline.
 #include "engine/nav/internal/TileContent.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 
 #include "engine/nav/NavSettings.h"
 
@@ -18,23 +20,23 @@ namespace {
 
 using QuantTriangle = std::array<std::int32_t, 10>;  // nine coordinates, then the area
 
-struct Bucket {
-    bool overlapsSquare = false;
-    std::vector<int> triangles;
+// One triangle reaching into one tile's widened square.
+struct Reach {
+    TileCoord tile;
+    int triangle;
+    bool overlapsSquare;
 };
-
-// Tile index along one axis of the tile holding `value`.
-int TileIndex(float value, float tileSize) {
-    return static_cast<int>(std::floor(value / tileSize + 0.5f));
-}
 
 std::array<Vector3, 3> CornersOf(const WorldTriangles& triangles, int t) {
     return {triangles.verts[triangles.indices[3 * t]], triangles.verts[triangles.indices[3 * t + 1]],
             triangles.verts[triangles.indices[3 * t + 2]]};
 }
 
+// Rounds half away from zero, as std::lround does, without the library call; 1 / kQuantum is a power of
+// two, so the product is exact.
 std::int32_t Quantise(float value) {
-    return static_cast<std::int32_t>(std::lround(value / kQuantum));
+    const float quanta = value * (1.0f / kQuantum);
+    return static_cast<std::int32_t>(quanta + (quanta < 0.0f ? -0.5f : 0.5f));
 }
 
 QuantTriangle Canonical(const std::array<Vector3, 3>& corners, Vector3 origin, NavArea area) {
@@ -52,36 +54,70 @@ QuantTriangle Canonical(const std::array<Vector3, 3>& corners, Vector3 origin, N
     return out;
 }
 
-void AddToBuckets(std::map<TileCoord, Bucket>& buckets, const std::array<Vector3, 3>& c, int triangle,
-                  const TileGrid& grid) {
+void AddReaches(std::vector<Reach>& out, const std::array<Vector3, 3>& c, int triangle,
+                const TileGrid& grid) {
     const float minX = std::min({c[0].x, c[1].x, c[2].x});
     const float maxX = std::max({c[0].x, c[1].x, c[2].x});
     const float minZ = std::min({c[0].z, c[1].z, c[2].z});
     const float maxZ = std::max({c[0].z, c[1].z, c[2].z});
     const float border = static_cast<float>(grid.borderCells) * grid.cellSize;
-    for (int x = TileIndex(minX - border, grid.tileSize); x <= TileIndex(maxX + border, grid.tileSize); ++x) {
-        for (int z = TileIndex(minZ - border, grid.tileSize); z <= TileIndex(maxZ + border, grid.tileSize);
-             ++z) {
+    for (int x = grid.IndexAt(minX - border); x <= grid.IndexAt(maxX + border); ++x) {
+        for (int z = grid.IndexAt(minZ - border); z <= grid.IndexAt(maxZ + border); ++z) {
             const Vector3 low = grid.Corner({x, z});
             const Vector3 high = low + Vector3{grid.tileSize, 0.0f, grid.tileSize};
             const bool reaches = minX <= high.x + border && maxX >= low.x - border &&
                                  minZ <= high.z + border && maxZ >= low.z - border;
-            if (!reaches) {
-                continue;
+            if (reaches) {
+                out.push_back(
+                    {{x, z}, triangle, minX < high.x && maxX > low.x && minZ < high.z && maxZ > low.z});
             }
-            Bucket& bucket = buckets[{x, z}];
-            bucket.triangles.push_back(triangle);
-            bucket.overlapsSquare =
-                bucket.overlapsSquare || (minX < high.x && maxX > low.x && minZ < high.z && maxZ > low.z);
         }
     }
 }
 
-TileContent ContentOf(const WorldTriangles& triangles, const Bucket& bucket, Vector3 origin) {
-    std::vector<QuantTriangle> quantised;
-    quantised.reserve(bucket.triangles.size());
-    for (const int t : bucket.triangles) {
-        quantised.push_back(Canonical(CornersOf(triangles, t), origin, triangles.areas[t]));
+// Puts the reaches in tile order. A counting sort over the rectangle of tiles when it holds few tiles beside
+// the reaches (a block of ground); a comparison sort otherwise (scattered geometry).
+void SortByTile(std::vector<Reach>& reaches) {
+    if (reaches.empty()) {
+        return;
+    }
+    TileCoord low = reaches.front().tile;
+    TileCoord high = low;
+    for (const Reach& reach : reaches) {
+        low = {std::min(low.x, reach.tile.x), std::min(low.z, reach.tile.z)};
+        high = {std::max(high.x, reach.tile.x), std::max(high.z, reach.tile.z)};
+    }
+    const long long depth = static_cast<long long>(high.z) - low.z + 1;
+    const long long cells = (static_cast<long long>(high.x) - low.x + 1) * depth;
+    if (cells > 4 * static_cast<long long>(reaches.size())) {
+        std::sort(reaches.begin(), reaches.end(),
+                  [](const Reach& a, const Reach& b) { return a.tile < b.tile; });
+        return;
+    }
+    const auto cellOf = [&](const Reach& reach) {
+        return static_cast<std::size_t>((reach.tile.x - low.x) * depth + (reach.tile.z - low.z));
+    };
+    std::vector<std::size_t> starts(static_cast<std::size_t>(cells) + 1, 0);
+    for (const Reach& reach : reaches) {
+        ++starts[cellOf(reach) + 1];
+    }
+    for (std::size_t c = 1; c < starts.size(); ++c) {
+        starts[c] += starts[c - 1];
+    }
+    std::vector<Reach> sorted(reaches.size());
+    for (const Reach& reach : reaches) {
+        sorted[starts[cellOf(reach)]++] = reach;
+    }
+    reaches.swap(sorted);
+}
+
+// The content of the tile whose reaches are [first, last).
+TileContent ContentOf(const WorldTriangles& triangles, const Reach* first, const Reach* last, Vector3 origin,
+                      std::vector<QuantTriangle>& quantised) {
+    quantised.clear();
+    for (const Reach* reach = first; reach != last; ++reach) {
+        quantised.push_back(
+            Canonical(CornersOf(triangles, reach->triangle), origin, triangles.areas[reach->triangle]));
     }
     std::sort(quantised.begin(), quantised.end());
     TileContent content;
@@ -97,21 +133,32 @@ TileContent ContentOf(const WorldTriangles& triangles, const Bucket& bucket, Vec
 }  // namespace
 
 TileGrid::TileGrid(const NavSettings& settings)
-    : tileSize(settings.tileSize),
+    : origin(-0.5f * settings.tileSize),
+      tileSize(settings.tileSize / static_cast<float>(settings.tileSplit)),
       cellSize(settings.cellSize),
-      tileCells(static_cast<int>(std::lround(settings.tileSize / settings.cellSize))),
+      tileCells(static_cast<int>(std::lround(settings.tileSize / settings.cellSize)) / settings.tileSplit),
       borderCells(static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize)) + 3) {}
 
 Vector3 TileGrid::Corner(TileCoord tile) const {
-    return {(static_cast<float>(tile.x) - 0.5f) * tileSize, 0.0f,
-            (static_cast<float>(tile.z) - 0.5f) * tileSize};
+    return {origin + static_cast<float>(tile.x) * tileSize, 0.0f,
+            origin + static_cast<float>(tile.z) * tileSize};
+}
+
+int TileGrid::IndexAt(float value) const {
+    return static_cast<int>(std::floor((value - origin) / tileSize));
 }
 
 std::size_t TileContentHash::operator()(const TileContent& content) const {
     std::uint64_t hash = 1469598103934665603ull;
     const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-    for (const std::int32_t value : content.coords) {
-        mix(static_cast<std::uint32_t>(value));
+    // Two coordinates a step: half the chain of multiplications, as many bits mixed.
+    const std::size_t pairs = content.coords.size() / 2;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        mix(static_cast<std::uint32_t>(content.coords[2 * i]) |
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(content.coords[2 * i + 1])) << 32));
+    }
+    if (content.coords.size() % 2 != 0) {
+        mix(static_cast<std::uint32_t>(content.coords.back()));
     }
     for (const std::uint8_t area : content.areas) {
         mix(area);
@@ -121,16 +168,27 @@ std::size_t TileContentHash::operator()(const TileContent& content) const {
 
 std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangles& triangles,
                                                               const TileGrid& grid) {
-    std::map<TileCoord, Bucket> buckets;
+    std::vector<Reach> reaches;
+    reaches.reserve(triangles.areas.size() * 4);
     const int count = static_cast<int>(triangles.areas.size());
     for (int t = 0; t < count; ++t) {
-        AddToBuckets(buckets, CornersOf(triangles, t), t, grid);
+        AddReaches(reaches, CornersOf(triangles, t), t, grid);
     }
+    SortByTile(reaches);  // within a tile the order does not matter: each content is sorted
     std::vector<std::pair<TileCoord, TileContent>> tiles;
-    for (const auto& [tile, bucket] : buckets) {
-        if (bucket.overlapsSquare) {
-            tiles.emplace_back(tile, ContentOf(triangles, bucket, grid.Corner(tile)));
+    std::vector<QuantTriangle> quantised;
+    for (std::size_t first = 0; first < reaches.size();) {
+        std::size_t last = first;
+        bool overlapsSquare = false;
+        for (; last < reaches.size() && reaches[last].tile == reaches[first].tile; ++last) {
+            overlapsSquare = overlapsSquare || reaches[last].overlapsSquare;
         }
+        if (overlapsSquare) {
+            const TileCoord tile = reaches[first].tile;
+            tiles.emplace_back(tile, ContentOf(triangles, &reaches[first], reaches.data() + last,
+                                               grid.Corner(tile), quantised));
+        }
+        first = last;
     }
     return tiles;
 }

@@ -17,7 +17,8 @@ struct NavSettings;
 
 namespace sixages::nav {
 
-/// A tile of the grid; (0, 0) is centred on the world origin.
+/// A tile of the grid; (0, 0) is the tile of the ground tile centred on the world origin that has the
+/// smallest x and z.
 struct TileCoord {
     int x = 0;
     int z = 0;
@@ -30,7 +31,12 @@ struct TileGrid {
 
     /// World position of the tile's corner with the smallest x and z (y is 0); tile-local space starts here.
     Vector3 Corner(TileCoord tile) const;
+    /// Index along one axis of the tile holding the world coordinate `value`.
+    int IndexAt(float value) const;
 
+    /// World x and z of tile (0, 0)'s corner: half a ground tile below the origin.
+    float origin;
+    /// Side of a navigation tile.
     float tileSize;
     float cellSize;
     /// Cells along one side of the tile.

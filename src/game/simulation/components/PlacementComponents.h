@@ -3,6 +3,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "game/simulation/save/PlayerPlace.h"
 
 namespace sixages::game {
 
@@ -13,6 +14,11 @@ struct PositionComponent {
 /// Rotation given at creation; saved and restored.
 struct RotationComponent {
     Quaternion Value;
+};
+/// A restored game's player place: on the evolution entity until the level is built, then on the player
+/// until its view exists and is stood there.
+struct PlayerPlaceComponent {
+    PlayerPlace Value;
 };
 /// The player may take the next target.
 struct PlayerLookNewTargetComponent {};

@@ -12,6 +12,7 @@
 #include "engine/ecs/Entity.h"
 #include "game/simulation/Timer.h"
 #include "game/simulation/Uid.h"
+#include "game/simulation/save/PlayerPlace.h"
 
 namespace sixages::game {
 
@@ -47,6 +48,8 @@ using SaveStateList = std::shared_ptr<const std::vector<SaveState>>;
 struct GameState {
     /// The records in the order the persistent entities were found; null when a stored state had none.
     SaveStateList SaveState;
+    /// The player's place; none in a state saved before the game kept it (the player starts at the origin).
+    std::optional<PlayerPlace> Player = std::nullopt;
 
     /// A state with an empty list: what a new game starts from.
     static GameState Empty();

@@ -1,8 +1,15 @@
 // The list is built whole and only then swapped into the cached state: the previous list may still be
-// read by the background thread serialising the previous save.
+// read by the background thread serialising the previous save (which works on its own copy of the state,
+// so the player's place can be set in place).
+// The player's tile is the laid-out tile nearest to it rather than the grid's centre: the centre follows
+// the last tile trigger the player entered, and it is the tile under the player that a restore must lay.
 #include "game/simulation/save/SaveGameSystem.h"
 
+#include <limits>
 #include <vector>
+
+#include "engine/scene/Transform.h"
+#include "game/simulation/IPlaceable.h"
 
 namespace sixages::game {
 
@@ -17,7 +24,36 @@ void SaveGameSystem::Execute(Entity) {
         records.emplace_back().WriteState(_entities->GetEntity(i));
     }
     state->SaveState = std::make_shared<const std::vector<SaveState>>(std::move(records));
+    state->Player = PlayerPlaceNow();
     _gameState->Save();
+}
+
+std::optional<PlayerPlace> SaveGameSystem::PlayerPlaceNow() {
+    const auto* player =
+        _players->IsEmpty()
+            ? nullptr
+            : dynamic_cast<const IPlaceable*>(_players->GetEntity(0).Get<LinkComponent>().View.Get());
+    if (player == nullptr) {
+        return std::nullopt;
+    }
+    PlayerPlace place;
+    place.Position = player->StandingPosition();
+    place.Facing = player->Facing();
+    float nearest = std::numeric_limits<float>::infinity();
+    for (Entity tile : _tiles->Each()) {
+        const ILinkable* view = tile.Get<LinkComponent>().View.Get();
+        const TileCoordinateComponent cell = tile.Get<TileCoordinateComponent>();
+        if (view == nullptr || cell == kPooledCoordinate) {
+            continue;
+        }
+        Vector3 offset = view->GetTransform().Position() - place.Position;
+        offset.y = 0.0f;
+        if (offset.SqrMagnitude() < nearest) {
+            nearest = offset.SqrMagnitude();
+            place.Tile = cell;
+        }
+    }
+    return place;
 }
 
 }  // namespace sixages::game

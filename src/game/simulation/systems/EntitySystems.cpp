@@ -1,8 +1,10 @@
 #include "game/simulation/systems/EntitySystems.h"
 
 #include "engine/scene/Transform.h"
+#include "game/simulation/IPlaceable.h"
 #include "game/simulation/Pause.h"
 #include "game/simulation/components/ListenerComponents.h"
+#include "game/simulation/components/PlacementComponents.h"
 
 namespace sixages::game {
 namespace {
@@ -23,6 +25,13 @@ void InstantiateSystem::Execute(Entity entity) {
         view->Link(entity);
     }
     entity.Get<LinkComponent>().View = Ref<ILinkable>(view);
+    if (entity.Has<PlayerPlaceComponent>()) {
+        const PlayerPlace place = entity.Get<PlayerPlaceComponent>().Value;
+        if (auto* placeable = dynamic_cast<IPlaceable*>(view)) {
+            placeable->StandAt(place.Position, place.Facing);
+        }
+        entity.Del<PlayerPlaceComponent>();
+    }
 }
 
 void MoveAvailableSystem::Run() {

@@ -16,7 +16,9 @@
 
 namespace sixages::game {
 
-/// Creates the scene object of an entity that got a PrefabComponent, links both ways.
+/// Creates the scene object of an entity that got a PrefabComponent, links both ways; an entity carrying a
+/// restored PlayerPlaceComponent has its view stood at that place (when the view is IPlaceable) and loses
+/// the component.
 class InstantiateSystem final : public ReactiveSystem<EventAddComponent<PrefabComponent>> {
 public:
     using Dependencies = di::Deps<ISpawnService<Entity, ILinkable>>;

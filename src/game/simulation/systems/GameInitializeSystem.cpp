@@ -1,6 +1,8 @@
 // The saved format holds only the records' few components, so a restored game would lack the evolution
 // entity and the camera tag: without them no level is built and the camera systems find no camera. Both
 // are added after the records, the same way a new game creates them, without changing what a save writes.
+// The player is not among the records (a level builds it anew); its saved place rides on the evolution
+// entity to the level's construction, which lays the tiles around it and hands it to the new player.
 //
 // A saved world is checked whole before the first entity is made: one that failed half-way would leave a
 // World the systems cannot run (no camera, a view that cannot be made), and the clock's fields are summed
@@ -13,6 +15,7 @@
 #include "game/simulation/GameExtensions.h"
 #include "game/simulation/UidGenerator.h"
 #include "game/simulation/components/KindComponents.h"
+#include "game/simulation/components/PlacementComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 #include "game/simulation/components/UIdComponent.h"
 #include "game/simulation/save/CommonPlayerData.h"
@@ -64,6 +67,9 @@ bool GameInitializeSystem::LoadGame() {
     }
     if (_evolutions->GetEntitiesCount() == 0) {
         CreateEvolutionEntity();
+    }
+    if (const std::optional<PlayerPlace>& place = _generalState->GetData()->Player) {
+        _evolutions->GetEntity(0).Get<PlayerPlaceComponent>().Value = *place;
     }
     return true;
 }

@@ -19,7 +19,8 @@ struct GameState;
 
 /// Init-phase only. A new game gets the camera, the timer and the evolution start; a restored game gets
 /// its saved entities, with the camera tag on the "MainCamera" record and, unless a restored entity
-/// already is one, the evolution entity and its start event, so that the level is built and play goes on.
+/// already is one, the evolution entity and its start event, so that the level is built and play goes on;
+/// a saved player place goes onto the evolution entity as PlayerPlaceComponent.
 /// A saved game that cannot be restored (a template the prefabs base does not know, no "MainCamera" record,
 /// a clock outside 23:59:59, a position or rotation that is not finite) is found before any entity is made:
 /// it is set aside through the saved-game service and a new game starts.

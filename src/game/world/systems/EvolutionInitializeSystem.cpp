@@ -3,12 +3,15 @@
 // maximum outlast nine laid-out tiles.
 // Every pooled entity is marked to be parked once, so its scene object leaves the origin in the run after
 // it appears there.
+// A restored game's player place waits on the evolution entity; the first level built after the restore
+// takes it, so later evolutions start at the origin again.
 #include "game/world/systems/EvolutionInitializeSystem.h"
 
 #include <utility>
 
 #include "engine/render/PostProcessVolume.h"
 #include "game/simulation/GameExtensions.h"
+#include "game/simulation/components/PlacementComponents.h"
 #include "game/simulation/components/TileComponents.h"
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/world/FindCoordinateExtension.h"
@@ -42,17 +45,29 @@ EvolutionInitializeSystem::EvolutionInitializeSystem(
 void EvolutionInitializeSystem::Execute(Entity) {
     const std::shared_ptr<CommonPlayerData> commonPlayerData = _commonData->GetData();
     const int level = commonPlayerData->CurrentLevel;
-    FirstEntity(*_level, "EvolutionLevelComponent").Get<EvolutionLevelComponent>().Level = level;
+    const Entity evolution = FirstEntity(*_level, "EvolutionLevelComponent");
+    evolution.Get<EvolutionLevelComponent>().Level = level;
     GameExtensions::CreateEnvironment(*_world, level);
     CreateTiles(level);
     CreatePickableAndGrass(level);
     CreateEnemies(level);
-    GameExtensions::CreatePlayer(*_world, level);
+    const Entity player = GameExtensions::CreatePlayer(*_world, level);
     const Entity camera = FirstEntity(*_camera, "CameraComponent");
     camera.Get<CameraChangePlayerComponent>();
     LinkedView<CameraView>(camera).PostProcessVolume().SetProfile(
         _gameConfig->GetEnvironmentConfig().post.at(level));
-    FindCoordinateExtension::NewGrid(*_world);
+    LayFirstBlock(evolution, player);
+}
+
+void EvolutionInitializeSystem::LayFirstBlock(Entity evolution, Entity player) {
+    if (!evolution.Has<PlayerPlaceComponent>()) {
+        FindCoordinateExtension::NewGrid(*_world);
+        return;
+    }
+    const PlayerPlace place = evolution.Get<PlayerPlaceComponent>().Value;
+    evolution.Del<PlayerPlaceComponent>();
+    player.Get<PlayerPlaceComponent>().Value = place;
+    FindCoordinateExtension::NewGrid(*_world, place.Tile);
 }
 
 void EvolutionInitializeSystem::CreateTiles(int currentLevel) {

@@ -20,7 +20,9 @@ struct CommonPlayerData;
 /// Reactive on CreateNewEvolutionComponent; the triggering entity is not otherwise used. Builds the level
 /// of CommonPlayerData.CurrentLevel and writes that level into the evolution entity. Creates entities only:
 /// their scene objects come from the fabric base in the next run. 15 tiles; the other pools hold ten times
-/// the level's per-tile maximum of their kind, read from the configuration at each use.
+/// the level's per-tile maximum of their kind, read from the configuration at each use. The first block is
+/// laid around (0, 0), or, when the evolution entity carries a restored PlayerPlaceComponent, around its
+/// tile, and the place moves onto the new player.
 class EvolutionInitializeSystem final : public ReactiveSystem<CreateNewEvolutionComponent> {
 public:
     using Dependencies = di::Deps<IGameConfig, ICommonPlayerDataService<CommonPlayerData>>;
@@ -38,6 +40,7 @@ private:
     void CreateTiles(int currentLevel);
     void CreatePickableAndGrass(int currentLevel);
     void CreateEnemies(int currentLevel);
+    void LayFirstBlock(Entity evolution, Entity player);
 
     std::shared_ptr<IGameConfig> _gameConfig;
     std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> _commonData;

@@ -58,6 +58,12 @@ Tween MoveTo(Transform& transform, Vector3 position, float seconds) {
                         seconds, TargetOf(transform));
 }
 
+// Where the player stands as the intro starts: the origin in a new level, the saved place in a restored one.
+Vector3 IntroAnchor(const Transform& camera) {
+    const Transform* player = camera.Parent();
+    return player != nullptr ? player->Position() : Vector3::Zero();
+}
+
 // Starts from kZoomFrom whatever the lens shows, so a replayed intro zooms the same way.
 Tween Zoom(Camera& lens, Transform& transform) {
     const Ref<Camera> camera(lens);
@@ -90,8 +96,8 @@ PlayerCameraSystem::PlayerCameraSystem(std::shared_ptr<IGameConfig> gameConfig)
 
 void PlayerCameraSystem::Execute(Entity entity) {
     Transform& camera = LinkedView(entity).GetTransform();
-    camera.SetPosition(_gameConfig->GetPlayerConfig().cameraStartPosition);
     camera.SetParent(&LinkedView(FirstEntity(*_player, "PlayerComponent")).GetTransform(), true);
+    camera.SetLocalPosition(_gameConfig->GetPlayerConfig().cameraStartPosition);
 }
 
 StartPlaySystem::StartPlaySystem(std::shared_ptr<IGameConfig> gameConfig)
@@ -120,7 +126,7 @@ void StartPlaySystem::MoveCamera(float invokeDelay, std::function<void()> onComp
     TweenSequence(TargetOf(transform))
         .AppendInterval(invokeDelay)
         .Append(TurnTo(transform, config.cameraStartRotation, kTurnSeconds))
-        .Join(MoveTo(transform, config.cameraStartPosition, kMoveSeconds))
+        .Join(MoveTo(transform, IntroAnchor(transform) + config.cameraStartPosition, kMoveSeconds))
         .Join(Zoom(view.Camera(), transform))
         .OnComplete([camera, placed, onComplete = std::move(onComplete)] {
             camera.Get<PositionComponent>().Value = placed->Position();

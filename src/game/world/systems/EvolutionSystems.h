@@ -55,10 +55,9 @@ private:
     EcsFilter<Inc<EvolutionLevelComponent>> _level{this};
 };
 
-/// Reactive on CameraChangePlayerComponent, on the camera entity: puts the camera at the world position
-/// PlayerConfig.cameraStartPosition and hangs it under the first player, keeping that placement; the new
-/// player stands at the origin, so the camera ends up at that offset and follows it. std::out_of_range
-/// without a linked player.
+/// Reactive on CameraChangePlayerComponent, on the camera entity: hangs the camera under the first player
+/// and puts it at PlayerConfig.cameraStartPosition relative to it, wherever the player stands (a restored
+/// player need not be at the origin), so it follows the player. std::out_of_range without a linked player.
 class PlayerCameraSystem final : public ReactiveSystem<CameraChangePlayerComponent> {
 public:
     using Dependencies = di::Deps<IGameConfig>;
@@ -77,11 +76,12 @@ private:
 
 /// Reactive on ChangeStageComponent, consuming it; only a change to Play does something: the player goes
 /// idle and the camera plays its intro. The intro waits 0.25 s, then together turns the camera to
-/// PlayerConfig.cameraStartRotation over 0.5 s, moves it to the world position cameraStartPosition over
-/// 1 s and zooms its field of view from 60 to 70 degrees over 1 s. The camera entity has no Position- or
-/// RotationComponent from the start of the intro until its end, which writes both from the view and then
-/// puts the camera at cameraStartPosition relative to the player. Every change to Play replays it.
-/// std::out_of_range without a linked camera or player.
+/// PlayerConfig.cameraStartRotation over 0.5 s, moves it to the world position cameraStartPosition from
+/// where the player stood as the intro began (the origin, but for a restored player) over 1 s and zooms its
+/// field of view from 60 to 70 degrees over 1 s. The camera entity has no Position- or RotationComponent from
+/// the start of the intro until its end, which writes both from the view and then puts the camera at
+/// cameraStartPosition relative to the player. Every change to Play replays it. std::out_of_range without a
+/// linked camera or player.
 class StartPlaySystem final : public ReactiveSystem<ChangeStageComponent> {
 public:
     using Dependencies = di::Deps<IGameConfig>;

@@ -1,6 +1,8 @@
 // Streaming never creates or destroys scene objects: tiles and what stands on them are pooled per level,
 // moved, and switched on and off (models active or not, colliders enabled or not). A pooled tile keeps
 // its trigger subscriptions; its disabled colliders report nothing.
+// A tile in the pool is hidden: its models and ground inactive and its colliders off, from the run in which
+// it is hung under the environment until it is laid out.
 // A removed tile goes straight to the parking place instead of waiting there for the pool system's next
 // run: the bake later in the same run collects the ground of every tile under the environment, and a
 // returned ground left in play (at the origin, say) would add walkable surface where no tile is laid out.
@@ -30,8 +32,10 @@
 namespace sixages::game {
 namespace {
 
+// The ground goes too: a pooled tile's ground, parked far away, would add a walkable island to the surface.
 void SetShown(const TileView& view, bool shown) {
     view.Models().SetActive(shown);
+    view.GetMesh().GetSceneObject().SetActive(shown);
     for (const Ref<Collider>& collider : view.TileColliders()) {
         collider->SetEnabled(shown);
     }
@@ -67,6 +71,9 @@ void TileCollisionSubscriberSystem::Execute(Entity entity) {
 void FindNewTilesSystem::Execute(Entity entity) {
     Transform& environment = LinkedView(FirstEntity(*_environment, "EnvironmentComponent")).GetTransform();
     LinkedView(entity).GetTransform().SetParent(&environment, true);
+    if (entity.Has<IsAvailable>()) {
+        SetShown(LinkedView<TileView>(entity), false);
+    }
 }
 
 bool MoveTileSystem::IsLaidOut(const TileNewCoordinateComponent& cell) {

@@ -22,8 +22,9 @@ private:
     EcsFilter<Inc<IsNewTileComponent>> _newTiles{this};
 };
 
-/// Hangs a new tile's object under the first environment's, keeping its world position; keeps the trigger
-/// for TileCollisionSubscriberSystem. std::out_of_range without an environment.
+/// Hangs a new tile's object under the first environment's, keeping its world position, and hides it while
+/// it is pooled; keeps the trigger for TileCollisionSubscriberSystem. std::out_of_range without an
+/// environment.
 class FindNewTilesSystem final : public ReactiveSystem<IsNewTileComponent> {
 protected:
     Filter& ReactiveFilter() override { return *_newTiles; }

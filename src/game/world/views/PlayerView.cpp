@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 #include "game/simulation/components/PlacementComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 
@@ -44,6 +45,19 @@ void PlayerView::DeleteTarget() {
     if (entity.IsAlive() && !entity.Has<PlayerLookNewTargetComponent>()) {
         entity.Get<PlayerLookNewTargetComponent>();
     }
+}
+
+Vector3 PlayerView::StandingPosition() const {
+    return GetTransform().Position();
+}
+
+Quaternion PlayerView::Facing() const {
+    return meshTransform->Rotation();
+}
+
+void PlayerView::StandAt(Vector3 position, Quaternion facing) {
+    GetTransform().SetPosition(position);
+    meshTransform->SetRotation(Quaternion::Normalize(facing));
 }
 
 void PlayerView::RegisterType() {

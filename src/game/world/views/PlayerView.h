@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Ref.h"
+#include "game/simulation/IPlaceable.h"
 #include "game/simulation/LinkableView.h"
 
 namespace sixages {
@@ -15,7 +16,7 @@ namespace sixages::game {
 
 /// Template fields: "animator", "collider", "collector", "meshTransform" and "shootEffect" (paths of the
 /// objects carrying them). The accessors throw std::runtime_error for a part the template did not give.
-class PlayerView final : public LinkableView {
+class PlayerView final : public LinkableView, public IPlaceable {
 public:
     /// Hash of the bool parameter "Moving".
     static constexpr int Move = sixages::Animator::StringToHash("Moving");
@@ -49,6 +50,11 @@ public:
     /// Asks for a new target: adds PlayerLookNewTargetComponent to the linked entity unless it has it;
     /// nothing when the view is not linked or its entity is gone.
     void DeleteTarget();
+
+    Vector3 StandingPosition() const override;
+    Quaternion Facing() const override;
+    /// The player moves by its transform alone (no navigation agent steers it), so the root is simply set.
+    void StandAt(Vector3 position, Quaternion facing) override;
 
     /// Registers the type for templates as "PlayerView".
     static void RegisterType();
