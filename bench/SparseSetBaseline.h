@@ -2,6 +2,7 @@
 // A minimal sparse-set component store of the kind the popular C++ ECS libraries use, as a yardstick for
 // the World's cached Filters: a view walks the smaller pool and tests membership in the others per entity.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace sixages::bench {
@@ -14,6 +15,17 @@ public:
         sparse_[entity] = static_cast<std::uint32_t>(dense_.size());
         dense_.push_back(entity);
         data_.push_back(value);
+    }
+    /// Removes the entity's value, moving the last one into its place. [Limit: Contains(entity)]
+    void Erase(std::uint32_t entity) {
+        const std::uint32_t at = sparse_[entity];
+        const std::uint32_t last = dense_.back();
+        dense_[at] = last;
+        data_[at] = std::move(data_.back());
+        sparse_[last] = at;
+        dense_.pop_back();
+        data_.pop_back();
+        sparse_[entity] = kNone;
     }
     bool Contains(std::uint32_t entity) const { return entity < sparse_.size() && sparse_[entity] != kNone; }
     T& Get(std::uint32_t entity) { return data_[sparse_[entity]]; }

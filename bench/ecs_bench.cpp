@@ -1,7 +1,7 @@
 // ECS throughput: entity churn, component churn with Filters kept up to date, cached Filter iteration
 // (against a sparse-set view doing the same work), the same loop as a system writes it (through its
 // EcsFilter field, bound by a SystemGroup), and reactive runs: full with the triggers added untimed, the
-// whole one-frame trigger pattern (add, run, remove) timed, and empty.
+// whole one-frame trigger pattern (add, run, remove) timed (against the same frame on sparse sets), and empty.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -175,16 +175,17 @@ private:
     EcsFilter<Inc<Trigger>> triggers_{this};
 };
 
+constexpr int kTriggerCount = 10'000;
+
 // The one-frame trigger pattern: triggers added to 10k entities, then the run that visits and removes them.
 // BM_ReactiveRun times the run alone; BM_ReactiveFrame times the whole frame, the additions included.
 void ReactiveFrames(benchmark::State& state, bool timeAdditions) {
-    constexpr int kCount = 10'000;
-    World world({.entities = kCount});
+    World world({.entities = kTriggerCount});
     SystemGroup group(world);
     auto system = std::make_shared<ConsumeSystem>();
     group.Add(system);
     group.Init();
-    std::vector<Entity> entities(kCount);
+    std::vector<Entity> entities(kTriggerCount);
     for (auto& e : entities) {
         e = world.NewEntity();
         e.Get<Base>();
@@ -208,6 +209,34 @@ BENCHMARK(BM_ReactiveRun);
 
 void BM_ReactiveFrame(benchmark::State& state) { ReactiveFrames(state, true); }
 BENCHMARK(BM_ReactiveFrame);
+
+// The same frame on sparse sets (the yardstick): add the trigger to 10k entities, visit the trigger set
+// last first (as sparse-set views do, so removing the visited entity is safe) reading Base, remove the trigger.
+void BM_ReactiveFrameSparseSet(benchmark::State& state) {
+    SparseSet<Base> bases;
+    SparseSet<Trigger> triggers;
+    for (std::uint32_t i = 0; i < kTriggerCount; ++i) {
+        bases.Emplace(i, Base{});
+    }
+    float sum = 0;
+    std::int64_t visited = 0;
+    for (auto _ : state) {
+        for (std::uint32_t i = 0; i < kTriggerCount; ++i) {
+            triggers.Emplace(i, Trigger{});
+        }
+        for (std::size_t k = triggers.Entities().size(); k-- > 0;) {
+            const std::uint32_t e = triggers.Entities()[k];
+            sum += static_cast<float>(bases.Get(e).id);
+            ++visited;
+            triggers.Erase(e);
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(visited);
+    state.counters["visited_per_run"] =
+        benchmark::Counter(static_cast<double>(visited), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ReactiveFrameSparseSet);
 
 void BM_ReactiveEmpty(benchmark::State& state) {
     World world;

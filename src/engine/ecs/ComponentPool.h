@@ -37,10 +37,14 @@ protected:
 
     /// Records the entity's slot, growing the sparse index as needed.
     void SetSlot(std::int32_t entity, std::int32_t slot) {
-        if (static_cast<std::size_t>(entity) >= sparse_.size()) {
-            sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), kAbsent);
+        if (static_cast<std::size_t>(entity) >= sparse_.size()) [[unlikely]] {
+            GrowSparse(entity);
         }
         sparse_[entity] = slot;
+    }
+    /// Makes room in the sparse index for this entity index.
+    [[gnu::cold]] void GrowSparse(std::int32_t entity) {
+        sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), kAbsent);
     }
 
     std::vector<std::int32_t> sparse_;  // entity index -> slot, or kAbsent

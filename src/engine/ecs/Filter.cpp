@@ -1,6 +1,8 @@
 // A Filter is a dense array of entity indices plus a sparse back-index, so membership changes are O(1).
 // Deferred changes are replayed in order at the last Unlock; the World only reports real transitions
 // (starts or stops matching), so replaying them unconditionally keeps the Filter consistent.
+// Entries and queued changes run on every component add and removal; their vectors grow out of line, so
+// these paths need no saved registers.
 #include "engine/ecs/Filter.h"
 
 #include <algorithm>
@@ -9,6 +11,25 @@
 #include "engine/ecs/World.h"
 
 namespace sixages {
+namespace {
+/// The growing half of Append, reached once per doubling.
+template <class T, class... Args>
+[[gnu::cold, gnu::noinline]] void AppendGrowing(std::vector<T>& items, Args... args) {
+    items.emplace_back(args...);
+}
+
+/// items.emplace_back(args...), with the rare reallocation out of line so the caller keeps no registers
+/// for it. The value is built in place: a copy of a small aggregate assembled on the stack would stall
+/// on its narrower stores.
+template <class T, class... Args>
+void Append(std::vector<T>& items, Args... args) {
+    if (items.size() != items.capacity()) [[likely]] {
+        items.emplace_back(args...);
+    } else {
+        AppendGrowing(items, args...);
+    }
+}
+}  // namespace
 
 void FilterMask::Normalize() {
     for (auto* set : {&include, &exclude}) {
@@ -51,8 +72,6 @@ const std::vector<std::int32_t>& Filter::Slots(ComponentTypeId type) const {
     return slots_[it - cachedTypes_.begin()];
 }
 
-Entity Filter::GetEntity(std::int32_t i) const { return world_->EntityAt(dense_[i]); }
-
 void Filter::Unlock() {
     if (--lockCount_ > 0 || delayed_.empty()) {
         return;
@@ -73,12 +92,27 @@ void Filter::Unlock() {
     delayedRemovals_ = 0;
 }
 
+void Filter::Defer(std::int32_t entity, bool added) {
+    Append(delayed_, added, entity);
+    delayedRemovals_ += added ? 0 : 1;
+}
+
 void Filter::Insert(std::int32_t entity) {
-    if (static_cast<std::size_t>(entity) >= sparse_.size()) {
-        sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), 0);
+    if (static_cast<std::size_t>(entity) >= sparse_.size()) [[unlikely]] {
+        GrowSparse(entity);
     }
-    dense_.push_back(entity);
+    Append(dense_, entity);
     sparse_[entity] = static_cast<std::int32_t>(dense_.size());
+    if (!slots_.empty()) {
+        InsertSlots(entity);
+    }
+}
+
+void Filter::GrowSparse(std::int32_t entity) {
+    sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), 0);
+}
+
+void Filter::InsertSlots(std::int32_t entity) {
     for (std::size_t k = 0; k < cachedPools_.size(); ++k) {
         slots_[k].push_back(includePools_[cachedPools_[k]]->SlotOf(entity));
     }

@@ -97,31 +97,33 @@ private:
     }
     /// Called by the World when the entity starts (added) or stops matching.
     void OnMatchChanged(std::int32_t entity, bool added) {
-        if (lockCount_ > 0) {
-            delayed_.push_back({added, entity});
-            delayedRemovals_ += added ? 0 : 1;
-            return;
-        }
-        added ? Insert(entity) : Erase(entity);
+        lockCount_ > 0 ? Defer(entity, added) : added ? Insert(entity) : Erase(entity);
     }
+    /// Queues a change that arrives while the Filter is locked.
+    void Defer(std::int32_t entity, bool added);
     void Insert(std::int32_t entity);
+    /// Makes room in the sparse index for this entity index.
+    [[gnu::cold]] void GrowSparse(std::int32_t entity);
+    /// Appends the entity's pool slots of the cached types.
+    [[gnu::noinline]] void InsertSlots(std::int32_t entity);
     void Erase(std::int32_t entity);
     /// Removes every entity at once.
     void EraseAll();
 
+    // Members in use on every add, removal and visit come first, sharing the first cache lines.
     World* world_;
-    FilterMask mask_;
+    std::int32_t lockCount_ = 0;
+    std::int32_t delayedRemovals_ = 0;
+    ComponentTypeId sole_ = kNoComponentType;  // the one included type of a Filter without exclusions
     std::vector<std::int32_t> dense_;   // entity indices in Filter order
     std::vector<std::int32_t> sparse_;  // entity index -> position + 1; 0 when absent
+    std::vector<DelayedOp> delayed_;
+    std::vector<std::vector<std::int32_t>> slots_;     // per cached type: pool slot by position
+    FilterMask mask_;
     std::vector<const PoolBase*> includePools_;        // parallel to mask_.include; null until created
     std::vector<const PoolBase*> excludePools_;        // parallel to mask_.exclude; null until created
     std::vector<ComponentTypeId> cachedTypes_;         // included types with fields
     std::vector<std::size_t> cachedPools_;             // their positions in includePools_
-    std::vector<std::vector<std::int32_t>> slots_;     // per cached type: pool slot by position
-    std::vector<DelayedOp> delayed_;
-    std::int32_t delayedRemovals_ = 0;
-    std::int32_t lockCount_ = 0;
-    ComponentTypeId sole_ = kNoComponentType;  // the one included type of a Filter without exclusions
 };
 
 class Filter::LockedRange {
@@ -156,3 +158,5 @@ private:
 inline Filter::LockedRange Filter::Each() { return LockedRange(*this); }
 
 }  // namespace sixages
+
+#include "engine/ecs/World.h"  // Filter::GetEntity reads the World's entity generations

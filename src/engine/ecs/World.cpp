@@ -30,11 +30,6 @@ Entity World::NewEntity() {
     return Entity(this, index, gens_[index]);
 }
 
-Entity World::EntityAt(std::int32_t index) const {
-    const std::uint32_t gen = gens_[index];
-    return (gen & 1u) ? Entity(const_cast<World*>(this), index, gen) : Entity();
-}
-
 Filter& World::GetFilter(FilterMask mask) {
     if (mask.include.empty()) {
         throw std::invalid_argument("a filter needs at least one included component type");
@@ -54,15 +49,14 @@ Filter& World::GetFilter(FilterMask mask) {
     const ComponentTypeId top =
         std::max(filter.Mask().include.back(),
                  filter.Mask().exclude.empty() ? ComponentTypeId{0} : filter.Mask().exclude.back());
-    if (includeFilters_.size() <= top) {
-        includeFilters_.resize(top + 1);
-        excludeFilters_.resize(top + 1);
+    if (watches_.size() <= top) {
+        watches_.resize(top + 1);
     }
     for (ComponentTypeId type : filter.Mask().include) {
-        includeFilters_[type].push_back(&filter);
+        watches_[type].push_back({&filter, true});
     }
     for (ComponentTypeId type : filter.Mask().exclude) {
-        excludeFilters_[type].push_back(&filter);
+        watches_[type].push_back({&filter, false});
     }
     for (std::int32_t e = 0; e < static_cast<std::int32_t>(gens_.size()); ++e) {
         if ((gens_[e] & 1u) && !components_[e].empty() && filter.Matches(e)) {
@@ -74,8 +68,7 @@ Filter& World::GetFilter(FilterMask mask) {
 
 void World::Destroy() {
     filters_.clear();
-    includeFilters_.clear();
-    excludeFilters_.clear();
+    watches_.clear();
     pools_.clear();
     components_.clear();
     gens_.clear();
@@ -93,62 +86,22 @@ void World::DestroyEntity(std::int32_t entity, std::uint32_t generation) {
     types.empty() ? RecycleEntity(entity) : RemoveComponent(entity, types.back());
 }
 
-void World::AdoptPool(ComponentTypeId type, std::unique_ptr<PoolBase> pool) {
+PoolBase& World::AdoptPool(ComponentTypeId type, std::unique_ptr<PoolBase> pool) {
     if (pools_.size() <= type) {
         pools_.resize(type + 1);
     }
+    if (watches_.size() < pools_.size()) {
+        watches_.resize(pools_.size());
+    }
     pools_[type] = std::move(pool);
-    if (type < includeFilters_.size()) {
-        for (const auto* filters : {&includeFilters_[type], &excludeFilters_[type]}) {
-            for (Filter* filter : *filters) {
-                filter->OnPoolCreated(*pools_[type]);
-            }
-        }
+    for (const FilterWatch& watch : watches_[type]) {
+        watch.filter->OnPoolCreated(*pools_[type]);
     }
+    return *pools_[type];
 }
 
-void World::OnAdded(std::int32_t entity, ComponentTypeId type) {
-    components_[entity].push_back(type);
-    NotifyFilters(entity, type, true);
-}
-
-void World::RemoveComponent(std::int32_t entity, ComponentTypeId type) {
-    auto& types = components_[entity];
-    if (!HasType(entity, type)) {
-        if (types.empty()) {
-            RecycleEntity(entity);
-        }
-        return;
-    }
-    NotifyFilters(entity, type, false);
-    pools_[type]->Remove(entity);
-    types.erase(std::find(types.begin(), types.end(), type));
-    if (types.empty()) {
-        RecycleEntity(entity);
-    }
-}
-
-void World::NotifyFilters(std::int32_t entity, ComponentTypeId type, bool adding) {
-    if (type >= includeFilters_.size()) {
-        return;
-    }
-    // The entity has `type` now (added) or still (being removed); Matches treats it as settled either way.
-    for (Filter* filter : includeFilters_[type]) {
-        if (filter->Matches(entity, type)) {
-            filter->OnMatchChanged(entity, adding);
-        }
-    }
-    for (Filter* filter : excludeFilters_[type]) {
-        if (filter->Matches(entity, type)) {
-            filter->OnMatchChanged(entity, !adding);
-        }
-    }
-}
-
-void World::RequireAlive(std::int32_t entity, std::uint32_t generation) const {
-    if (!IsEntityAlive(entity, generation)) {
-        throw std::invalid_argument("entity #" + std::to_string(entity) + " is not alive");
-    }
+void World::ThrowNotAlive(std::int32_t entity) {
+    throw std::invalid_argument("entity #" + std::to_string(entity) + " is not alive");
 }
 
 void World::RecycleEntity(std::int32_t entity) {

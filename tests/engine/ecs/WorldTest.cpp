@@ -101,6 +101,19 @@ TEST(World, DestroyRemovesComponentsFromTheLastAddedToTheFirstAndUpdatesFilters)
         EXPECT_TRUE(withFirst.IsEmpty());
         EXPECT_FALSE(e.IsAlive());
     }
+    {
+        // One taken out of the middle leaves the others in their order.
+        World world;
+        Entity e = world.NewEntity();
+        e.Get<Noted<1>>();
+        e.Get<Noted<2>>();
+        e.Get<Noted<3>>();
+        e.Del<Noted<2>>();
+        e.Get<Noted<4>>();
+        log.clear();
+        e.Destroy();
+        EXPECT_EQ(log, (std::vector<std::string>{"Noted4", "Noted3", "Noted1"}));
+    }
     destroyed = nullptr;
 }
 
