@@ -51,7 +51,7 @@ std::pair<bool, bool> QuestNeeds() {
     Container& project = ProjectContext::Get().GetContainer();
     const auto record = project.Resolve<ICommonPlayerDataService<CommonPlayerData>>()->GetData();
     const UIConfig& quest = project.Resolve<IGameConfig>()->GetUIConfig();
-    const auto level = static_cast<std::size_t>(std::clamp(record->CurrentLevel, 0, 5));
+    const auto level = static_cast<std::size_t>(record->CurrentLevel);  // the record is checked when read
     return {record->ResourceAmount < quest.maxResource.at(level),
             record->KillsAmount < quest.maxKilledEnemies.at(level)};
 }
