@@ -71,6 +71,8 @@ public:
 private:
     friend class World;
     struct DelayedOp {
+        // A constructor, not aggregate init, so vector::emplace_back builds it in place on every compiler.
+        DelayedOp(bool isAdded, std::int32_t entityId) : added(isAdded), entity(entityId) {}
         bool added;
         std::int32_t entity;
     };
