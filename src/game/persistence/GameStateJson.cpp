@@ -135,7 +135,8 @@ Quaternion ReadFacing(const Json& json, std::string_view what) {
     return facing;
 }
 
-// Every member is required: a place with a part missing would stand the player somewhere it never was.
+// Position, Facing and Tile are required: a place with one missing would stand the player somewhere it
+// never was. A tile coordinate left out reads as 0, as the records' other integers do.
 PlayerPlace ReadPlace(const Json& json, std::string_view what) {
     JsonFields::Object(json, what);
     const std::string at(what);
