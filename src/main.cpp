@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/AssetsRoot.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Demo.h"
 #include "engine/app/EngineHandlers.h"
@@ -78,16 +79,16 @@ struct Shown {
 
 // Without a scene (or with the first one, "SplashScene") the game starts as a player starts it: splash,
 // then menu. The demo is built here; "Game" goes straight into the game scene with its project context and
-// HUD; any other name loads from assets/scenes.
-Shown ShowScene(const std::string& name) {
+// HUD; any other name loads from the scenes of the assets.
+Shown ShowScene(const std::string& name, const std::string& assets) {
     Shown shown;
     if (name.empty() || name == "SplashScene") {
-        shown.application = std::make_unique<game::ApplicationProgram>(SIXAGES_ASSETS_DIR);
+        shown.application = std::make_unique<game::ApplicationProgram>(assets);
     } else if (name == "Demo") {
         shown.demo = std::make_unique<Scene>(name);
         BuildInteractiveDemo(*shown.demo);
     } else if (name == "Game") {
-        shown.game = std::make_unique<game::GameProgram>(SIXAGES_ASSETS_DIR);
+        shown.game = std::make_unique<game::GameProgram>(assets);
     } else {
         SceneManager::Main().LoadSceneAsync(name, LoadSceneMode::Single);
     }
@@ -175,7 +176,8 @@ std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSyste
 }
 
 // The window comes before the sound, so that a missing display is the first thing the run reports.
-RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> replay) {
+RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> replay,
+               const std::string& assets) {
     const std::uint32_t seed = replay ? replay->seed : options.seed;
     Random::InitState(seed);
     auto recorder =
@@ -186,7 +188,7 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
     loop.SetRenderEnabled(!options.headless);
     AddEngineHandlers(loop);
     game::BackgroundCompletions::AddTo(loop);
-    Shown shown = ShowScene(options.scene);
+    Shown shown = ShowScene(options.scene, assets);
     game::AutoPlayReport report;
     InputSystem input(InputSource(options, render, shown, report));
     input.Replay(replay);
@@ -220,8 +222,9 @@ int Run(const AppOptions& options) {
     if (!options.replayPath.empty()) {
         replay = std::make_shared<const InputRecording>(InputRecording::Read(options.replayPath));
     }
-    InitializeEngine(SIXAGES_ASSETS_DIR);
-    const RunResult result = Play(options, std::move(replay));
+    const std::string assets = AssetsRoot();
+    InitializeEngine(assets);
+    const RunResult result = Play(options, std::move(replay), assets);
     std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(),
                 static_cast<long long>(result.frames));
     const bool reached = AllScreenshotsReached(options.screenshots, result.frames);
