@@ -3,4 +3,5 @@
 # path at run time, so a prefix that is moved elsewhere keeps working.
 include(GNUInstallDirs)
 set(SIXAGES_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/sixages")
-file(RELATIVE_PATH SIXAGES_DATA_FROM_PROGRAM "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/sixages")
+file(RELATIVE_PATH SIXAGES_DATA_FROM_PROGRAM
+  "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/sixages")

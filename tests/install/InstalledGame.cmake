@@ -104,7 +104,8 @@ elseif(CASE STREQUAL "no-data")
   string(STRIP "${err}" line)
   if(NOT status EQUAL 1 OR line MATCHES "\n"
       OR NOT line MATCHES "^sixages: the game's data folder ${WORK_DIR}/prefix/share/sixages is missing")
-    message(FATAL_ERROR "expected status 1 and one line naming the missing folder, got ${status}:\n${out}${err}")
+    message(FATAL_ERROR "expected status 1 and one line naming the missing folder, got ${status}:\n"
+      "${out}${err}")
   endif()
 elseif(CASE STREQUAL "metadata")
   require_tools(desktop-file-validate appstreamcli)
