@@ -79,7 +79,7 @@ struct Shown {
 
 // Without a scene (or with the first one, "SplashScene") the game starts as a player starts it: splash,
 // then menu. The demo is built here; "Game" goes straight into the game scene with its project context and
-// HUD; any other name loads from the scenes of the assets.
+// HUD; any other name loads from assets/scenes.
 Shown ShowScene(const std::string& name, const std::string& assets) {
     Shown shown;
     if (name.empty() || name == "SplashScene") {

@@ -1,8 +1,8 @@
 # Installs the game from BUILD_DIR into a prefix in WORK_DIR and checks one CASE of the installed game:
 #   relocated: the prefix holds the program, its data, the desktop entry, the icons (each PNG the size its
 #     folder names), the metainfo, the manual page and the copyright and changelog; moved elsewhere, it runs
-#     headless for 60 frames from another folder, directly and through a symlink, keeps its saved files in
-#     XDG_DATA_HOME and writes nothing under the prefix.
+#     headless for 60 frames from another folder, directly and through a symlink, and drawn offscreen too;
+#     it keeps its saved files in XDG_DATA_HOME and writes nothing under the prefix.
 #   no-data: a program without its share/sixages ends with status 1 and one line naming the folder.
 #   metadata: desktop-file-validate and appstreamcli accept the entry and the metainfo, whose newest release,
 #     like the changelog's newest entry, is VERSION.
@@ -50,11 +50,12 @@ function(snapshot dir out_var)
   set(${out_var} "${lines}" PARENT_SCOPE)
 endfunction()
 
-function(expect_frames program scene)
-  execute_process(COMMAND "${program}" --headless --frames 60 ${scene}
+# Runs `program` for 60 frames, with the further arguments, from a folder outside the prefix.
+function(expect_frames program)
+  execute_process(COMMAND "${program}" --frames 60 ${ARGN}
     WORKING_DIRECTORY "${WORK_DIR}/elsewhere" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0 OR NOT out MATCHES "ran 60 frames")
-    message(FATAL_ERROR "${program} ${scene}: expected 60 frames and status 0, got ${status}:\n${out}${err}")
+    message(FATAL_ERROR "${program} ${ARGN}: expected 60 frames and status 0, got ${status}:\n${out}${err}")
   endif()
 endfunction()
 
@@ -86,9 +87,15 @@ if(CASE STREQUAL "relocated")
     endif()
   endforeach()
   snapshot("${prefix}" before)
-  expect_frames("${prefix}/bin/sixages" "")
+  expect_frames("${prefix}/bin/sixages" --headless)
   file(CREATE_LINK "${prefix}/bin/sixages" "${WORK_DIR}/elsewhere/sixages" SYMBOLIC)
-  expect_frames("./sixages" "--scene;Game")
+  expect_frames("./sixages" --headless --scene Game)
+  # Drawn, the splash also reads the images of the data and the font.
+  set(ENV{SDL_VIDEODRIVER} offscreen)
+  expect_frames("./sixages" --screenshot "splash.png@60")
+  if(NOT EXISTS "${WORK_DIR}/elsewhere/splash.png")
+    message(FATAL_ERROR "the drawn run saved no screenshot")
+  endif()
   snapshot("${prefix}" after)
   if(NOT before STREQUAL after)
     message(FATAL_ERROR "the runs changed the prefix:\nbefore:\n${before}\nafter:\n${after}")
