@@ -263,8 +263,7 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     Tap(ScreenRectOf(InGame<InGameMenuView>()->GoMenu()).Center());
     ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
     Frames(5);
-    // Play goes on behind the in-game menu, so a blow under way may still count: the counts to keep are
-    // those stored when the game was left.
+    // The world stands behind the in-game menu, so the counts are those of the moment it opened.
     const CommonPlayerData counts = *Progress();
     EXPECT_GT(counts.ResourceAmount, 0);
 
@@ -306,6 +305,46 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(),
               1e-3f)
         << "and ends above it";
+}
+
+// Where every linked view of the game scene stands and how it is turned, in Filter order.
+std::vector<std::pair<Vector3, Quaternion>> Poses(World& world) {
+    std::vector<std::pair<Vector3, Quaternion>> poses;
+    for (Entity linked : world.GetFilter<Inc<LinkComponent>>().Each()) {
+        if (const ILinkable* view = linked.Get<LinkComponent>().View.Get()) {
+            poses.emplace_back(view->GetTransform().Position(), view->GetTransform().Rotation());
+        }
+    }
+    return poses;
+}
+
+TEST_F(Application_, TheInGameMenuStandsTheWorldStillUntilPlayContinues) {
+    Container& menu = StartAtTheMenu();
+    AutoPlayReport report;
+    source->player = std::make_unique<AutoPlayer>(nullptr, *program, report);
+    source->autoplay = true;
+    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
+    ASSERT_TRUE(FramesUntil([&] { return report.resourcesCollected > 0; }, 20000)) << "the first pickup";
+    source->autoplay = false;
+    Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+
+    Send(Key(InputEventKind::Cancel));
+    ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    const auto poses = Poses(GameWorld());
+    const float clock = Clock().ToFloat();
+    const CommonPlayerData counts = *Progress();
+    Frames(600);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f) << "the systems see no time pass";
+    EXPECT_TRUE(Poses(GameWorld()) == poses) << "nothing moves or turns behind the menu";
+    EXPECT_EQ(Clock().ToFloat(), clock) << "the clock stands";
+    EXPECT_EQ(*Progress(), counts) << "no blow or pickup counts";
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+
+    Tap(ScreenRectOf(InGame<InGameMenuView>()->Continue()).Center());
+    EXPECT_NE(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    Frames(120);
+    EXPECT_GT(Clock().ToFloat(), clock + 0.5f) << "play goes on";
+    EXPECT_FALSE(Poses(GameWorld()) == poses) << "the enemies walk on";
 }
 
 TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedWorld) {
