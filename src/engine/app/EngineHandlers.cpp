@@ -22,20 +22,13 @@ namespace sixages {
 // navigation agents (-50), rx (0), the dispatcher (10); background completion checks come last (+100).
 void AddEngineHandlers(FrameLoop& loop) {
     loop.AddHandler(FramePhase::Physics, [] { PhysicsWorld::Main().Step(); });
-    loop.AddHandler(
-        FramePhase::Physics, [] { FrameScheduler::AfterFixedStep().Tick(); }, 100);
-    loop.AddHandler(
-        FramePhase::Update, [] { SceneManager::Main().Update(); }, -300);
-    loop.AddHandler(
-        FramePhase::Update, [] { Scene::RunUpdate(); }, -200);
-    loop.AddHandler(
-        FramePhase::Update, [] { SceneContext::TickAll(); }, -100);
-    loop.AddHandler(
-        FramePhase::Update, [] { NavWorld::Main().Update(Time::DeltaTime()); }, -50);
-    loop.AddHandler(
-        FramePhase::Update, [] { FrameScheduler::Main().Tick(); }, 0);
-    loop.AddHandler(
-        FramePhase::Update, [] { MainThreadDispatcher::Main().Drain(); }, 10);
+    loop.AddHandler(FramePhase::Physics, [] { FrameScheduler::AfterFixedStep().Tick(); }, 100);
+    loop.AddHandler(FramePhase::Update, [] { SceneManager::Main().Update(); }, -300);
+    loop.AddHandler(FramePhase::Update, [] { Scene::RunUpdate(); }, -200);
+    loop.AddHandler(FramePhase::Update, [] { SceneContext::TickAll(); }, -100);
+    loop.AddHandler(FramePhase::Update, [] { NavWorld::Main().Update(Time::DeltaTime()); }, -50);
+    loop.AddHandler(FramePhase::Update, [] { FrameScheduler::Main().Tick(); }, 0);
+    loop.AddHandler(FramePhase::Update, [] { MainThreadDispatcher::Main().Drain(); }, 10);
     loop.AddHandler(FramePhase::Animation, [] { AnimatorSystem::Update(Time::DeltaTime()); });
     loop.AddHandler(FramePhase::Tweens,
                     [] { TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });

@@ -250,6 +250,7 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
 
     Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    const CommonPlayerData atPause = *Progress();
     Tap(ScreenRectOf(InGame<InGameMenuView>()->SaveGame()).Center());
     const Timer savedClock = Clock();
     const Vector3 savedAt = PlayerTransform().Position();
@@ -265,6 +266,7 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     Frames(5);
     // The world stands behind the in-game menu, so the counts are those of the moment it opened.
     const CommonPlayerData counts = *Progress();
+    EXPECT_EQ(counts, atPause);
     EXPECT_GT(counts.ResourceAmount, 0);
 
     Container& again = Running("[MENU CONTEXT]")->GetContainer();
