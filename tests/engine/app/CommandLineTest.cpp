@@ -10,10 +10,9 @@ namespace sixages {
 namespace {
 
 TEST(CommandLine, ParsesEveryFlag) {
-    const AppOptions o =
-        ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--dt", "0.02", "--data-dir",
-                          "/tmp/x", "--record", "in.jsonl", "--scene", "Demo", "--debug-draw", "--version",
-                          "--autoplay", "--report", "run.json"});
+    const AppOptions o = ParseCommandLine(
+        {"--headless", "--frames", "120", "--seed", "7", "--dt", "0.02", "--data-dir", "/tmp/x", "--record",
+         "in.jsonl", "--scene", "Demo", "--debug-draw", "--version", "--autoplay", "--report", "run.json"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 7u);
@@ -40,6 +39,11 @@ TEST(CommandLine, WithoutASceneTheRunStartsAtTheSplash) {
     EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "300"}).scene, "SplashScene");
     EXPECT_EQ(ParseCommandLine({}).scene, kDefaultScene);
     EXPECT_NE(UsageText().find("--scene NAME"), std::string::npos);
+}
+
+// The files kept beside the data directory once littered /tmp: the help says where they go.
+TEST(CommandLine, TheHelpNamesTheFilesKeptBesideTheDataDirectory) {
+    EXPECT_NE(UsageText().find("DIRcommonPlayerData, DIRplayerSettings"), std::string::npos);
 }
 
 // Flags that go together badly are rejected whichever comes first.
