@@ -1,5 +1,7 @@
 # Helpers that give every module, test suite and benchmark the same shape.
 
+include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)
+
 # Warnings on our own code only; library headers come in as SYSTEM. They are errors where SIXAGES_WERROR is
 # on (the presets and CI); a packager's plain build with another compiler or optimiser does not fail on one.
 function(sixages_warnings target)
@@ -16,6 +18,9 @@ function(sixages_module name)
   target_include_directories(sixages_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(sixages_${name} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
   sixages_warnings(sixages_${name})
+  if(SIXAGES_BUILD_TESTS)
+    sixages_header_check(${name} ${M_PRIVATE})
+  endif()
 endfunction()
 
 # sixages_test(<name> SOURCES ... LIBS ...)
