@@ -29,8 +29,11 @@ function(sixages_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name}_tests ${T_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)  # ParamNames.h
   sixages_warnings(${name}_tests)
-  gtest_discover_tests(${name}_tests
+  # Parameterised cases are named by their suites' name generators; NO_PRETTY_VALUES keeps the printed
+  # parameter (raw bytes for a struct) out of the ctest names.
+  gtest_discover_tests(${name}_tests NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 

@@ -121,7 +121,20 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, StageChange,
                          ::testing::Values(StageCase{EGameStage::Play, true},
                                            StageCase{EGameStage::Pause, false},
                                            StageCase{EGameStage::DayEnd, false},
-                                           StageCase{EGameStage::Stop, false}));
+                                           StageCase{EGameStage::Stop, false}),
+                         [](const auto& info) -> std::string {
+                             switch (info.param.stage) {
+                                 case EGameStage::Play:
+                                     return "Play";
+                                 case EGameStage::Pause:
+                                     return "Pause";
+                                 case EGameStage::DayEnd:
+                                     return "DayEnd";
+                                 case EGameStage::Stop:
+                                     return "Stop";
+                             }
+                             return "unknown";
+                         });
 
 TEST_F(EvolutionTransition, TheIntroZoomsFromSixtyToSeventyAndGivesThePlacementBackAtItsEnd) {
     config->playerConfig.cameraStartPosition = {1, 7, -4};
