@@ -244,18 +244,14 @@ TEST(CollectionExtensions, IgnoringCaseFoldsEveryScriptNotOnlyAscii) {
         bool equal;
     };
     const Case cases[] = {
-        {"Äpfel", "äPFEL", true},      // Latin-1
-        {"ΣΟΦΙΑ", "σοφια", true},      // Greek capital sigma
-        {"ΟΔΟΣ", "οδος", true},        // final sigma folds like sigma
-        {"Москва", "МОСКВА", true},    // Cyrillic
-        {"Ǆemal", "ǆEMAL", true},      // a title-case triple
-        {"Straße", "STRASSE", false},  // simple folding: one code point each
+        {"Äpfel", "äPFEL", true},       // Latin-1
+        {"ΣΟΦΙΑ", "σοφια", true},       // Greek capital sigma
+        {"ΟΔΟΣ", "οδο\xCF\x82", true},  // final sigma folds like sigma
+        {"Москва", "МОСКВА", true},     // Cyrillic
+        {"Ǆemal", "ǆEMAL", true},       // a title-case triple
+        {"Straße", "STRASSE", false},   // simple folding: one code point each
         {"Ä", "A", false},
-        {"a\xFF"
-         "b",
-         "A\xFF"
-         "B",
-         true},  // bytes that are not UTF-8 stay as they are
+        {"a\xFFz", "A\xFFZ", true},  // bytes that are not UTF-8 stay as they are
         {"a\xFF", "a\xFE", false},
         {"\xC3", "\xC3\x84", false},  // a sequence cut short
     };
