@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -229,7 +231,20 @@ protected:
                           [](const auto& played) { return played.clip == "Sound/Ui/click"; }));
     }
 
+    // From the menu, a new game that the autoplayer plays up to its first pickup, then lets go of; false
+    // when no pickup comes.
+    bool PlayToTheFirstPickup(Container& menu) {
+        source->player = std::make_unique<AutoPlayer>(nullptr, *program, autoplayed);
+        source->autoplay = true;
+        Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
+        const bool picked = FramesUntil([&] { return autoplayed.resourcesCollected > 0; }, 20000);
+        source->autoplay = false;
+        Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+        return picked;
+    }
+
     std::shared_ptr<RecordingAudioDevice> audio = std::make_shared<RecordingAudioDevice>();
+    AutoPlayReport autoplayed;
     FrameLoop loop;
     SwitchedInput* source = new SwitchedInput;
     InputSystem input{std::unique_ptr<IInputSource>(source)};
@@ -238,14 +253,7 @@ protected:
 };
 
 TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsKept) {
-    Container& menu = StartAtTheMenu();
-    AutoPlayReport report;
-    source->player = std::make_unique<AutoPlayer>(nullptr, *program, report);
-    source->autoplay = true;
-    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
-    ASSERT_TRUE(FramesUntil([&] { return report.resourcesCollected > 0; }, 20000)) << "the first pickup";
-    source->autoplay = false;
-    Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+    ASSERT_TRUE(PlayToTheFirstPickup(StartAtTheMenu())) << "the first pickup";
     Frames(2);
 
     Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
@@ -255,7 +263,11 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     const Timer savedClock = Clock();
     const Vector3 savedAt = PlayerTransform().Position();
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu") << "saving leaves the menu open";
-    ASSERT_TRUE(FramesUntil([&] { return FileExists(Dir() / "gameState"); }));
+    // The store writes on a thread of the lowest priority: on a busy machine it wants time, not frames.
+    ASSERT_TRUE(FramesUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return FileExists(Dir() / "gameState");
+    }));
     const std::optional<PlayerPlace> saved =
         ProjectContext::Get().GetContainer().Resolve<IGameStateService<GameState>>()->GetData()->Player;
     ASSERT_TRUE(saved) << "the save keeps the player's place";
@@ -321,14 +333,7 @@ std::vector<std::pair<Vector3, Quaternion>> Poses(World& world) {
 }
 
 TEST_F(Application_, TheInGameMenuStandsTheWorldStillUntilPlayContinues) {
-    Container& menu = StartAtTheMenu();
-    AutoPlayReport report;
-    source->player = std::make_unique<AutoPlayer>(nullptr, *program, report);
-    source->autoplay = true;
-    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
-    ASSERT_TRUE(FramesUntil([&] { return report.resourcesCollected > 0; }, 20000)) << "the first pickup";
-    source->autoplay = false;
-    Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+    ASSERT_TRUE(PlayToTheFirstPickup(StartAtTheMenu())) << "the first pickup";
 
     Send(Key(InputEventKind::Cancel));
     ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
