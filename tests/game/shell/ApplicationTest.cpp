@@ -275,6 +275,7 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     EXPECT_GT(Vector3(savedAt.x, 0, savedAt.z).Magnitude(), 1.0f) << "the walk to the pickup left the origin";
     Tap(ScreenRectOf(InGame<InGameMenuView>()->GoMenu()).Center());
     ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
+    EXPECT_EQ(Time::TimeScale(), 1.0f) << "leaving the paused game gives the time back";
     Frames(5);
     // The world stands behind the in-game menu, so the counts are those of the moment it opened.
     const CommonPlayerData counts = *Progress();
