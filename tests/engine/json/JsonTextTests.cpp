@@ -55,17 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         OmitCase{JsonOmit::NullsAndDefaults,
                  R"({"Prefab":"MainCamera","Timer":{"Minutes":1,"Seconds":5},"Uid":{},"Name":"","Tasks":[],)"
                  R"("Marks":[0,false,null,{}],"Title":"Âge de pierre"})"}),
-    [](const auto& info) -> std::string {
-        switch (info.param.omit) {
-            case JsonOmit::Nothing:
-                return "nothing_left_out";
-            case JsonOmit::Nulls:
-                return "nulls_left_out";
-            case JsonOmit::NullsAndDefaults:
-                return "nulls_and_defaults_left_out";
-        }
-        return "unknown";
-    });
+    ([](const auto& info) {
+        constexpr const char* kNames[] = {"nothing_left_out", "nulls_left_out",
+                                          "nulls_and_defaults_left_out"};
+        return std::string(kNames[static_cast<int>(info.param.omit)]);  // in the order of the values
+    }));
 
 TEST(JsonText, WriteRejectsStringsThatAreNotUtf8) {
     EXPECT_THROW(WriteJsonText(Json{{"Name", "\xff"}}), std::invalid_argument);
