@@ -34,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 // The game's stored files go to a directory of their own, removed afterwards.
 class DataDirectory {
 public:
-    DataDirectory() { Application::SetPersistentDataPath(directory_.Path().string()); }
+    DataDirectory() { Application::SetPersistentDataPath(directory_.DataPath().string()); }
 
 private:
     BenchDirectory directory_;

@@ -67,7 +67,7 @@ public:
             return true;
         }();
         (void)engine;
-        Application::SetPersistentDataPath(directory_.Path().string());
+        Application::SetPersistentDataPath(directory_.DataPath().string());
         Time::Reset();
         Random::InitState(3);
         loop_.SetRenderEnabled(false);

@@ -42,6 +42,11 @@ TEST(CommandLine, WithoutASceneTheRunStartsAtTheSplash) {
     EXPECT_NE(UsageText().find("--scene NAME"), std::string::npos);
 }
 
+// The files kept beside the data directory once littered /tmp: the help says where they go.
+TEST(CommandLine, TheHelpNamesTheFilesKeptBesideTheDataDirectory) {
+    EXPECT_NE(UsageText().find("DIRcommonPlayerData, DIRplayerSettings"), std::string::npos);
+}
+
 // Flags that go together badly are rejected whichever comes first.
 TEST(CommandLine, RejectsBadValuesAndClashingFlagsNamingTheFlag) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {

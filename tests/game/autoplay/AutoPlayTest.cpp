@@ -88,7 +88,8 @@ TEST_P(AutoPlaySeeds, PlaysTheSixAgesAndWrapsToTheFirst) {
     EXPECT_GT(r["peakRssKiB"].get<std::int64_t>(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSeeds, AutoPlaySeeds, ::testing::Values(1u, 77u));
+INSTANTIATE_TEST_SUITE_P(TwoSeeds, AutoPlaySeeds, ::testing::Values(1u, 77u),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
 
 TEST(AutoPlay, TheSameSeedPlaysTheSameRun) {
     Started one(5);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -229,7 +231,20 @@ protected:
                           [](const auto& played) { return played.clip == "Sound/Ui/click"; }));
     }
 
+    // From the menu, a new game that the autoplayer plays up to its first pickup, then lets go of; false
+    // when no pickup comes.
+    bool PlayToTheFirstPickup(Container& menu) {
+        source->player = std::make_unique<AutoPlayer>(nullptr, *program, autoplayed);
+        source->autoplay = true;
+        Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
+        const bool picked = FramesUntil([&] { return autoplayed.resourcesCollected > 0; }, 20000);
+        source->autoplay = false;
+        Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+        return picked;
+    }
+
     std::shared_ptr<RecordingAudioDevice> audio = std::make_shared<RecordingAudioDevice>();
+    AutoPlayReport autoplayed;
     FrameLoop loop;
     SwitchedInput* source = new SwitchedInput;
     InputSystem input{std::unique_ptr<IInputSource>(source)};
@@ -238,23 +253,21 @@ protected:
 };
 
 TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsKept) {
-    Container& menu = StartAtTheMenu();
-    AutoPlayReport report;
-    source->player = std::make_unique<AutoPlayer>(nullptr, *program, report);
-    source->autoplay = true;
-    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
-    ASSERT_TRUE(FramesUntil([&] { return report.resourcesCollected > 0; }, 20000)) << "the first pickup";
-    source->autoplay = false;
-    Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+    ASSERT_TRUE(PlayToTheFirstPickup(StartAtTheMenu())) << "the first pickup";
     Frames(2);
 
     Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    const CommonPlayerData atPause = *Progress();
     Tap(ScreenRectOf(InGame<InGameMenuView>()->SaveGame()).Center());
     const Timer savedClock = Clock();
     const Vector3 savedAt = PlayerTransform().Position();
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu") << "saving leaves the menu open";
-    ASSERT_TRUE(FramesUntil([&] { return FileExists(Dir() / "gameState"); }));
+    // The store writes on a thread of the lowest priority: on a busy machine it wants time, not frames.
+    ASSERT_TRUE(FramesUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return FileExists(Dir() / "gameState");
+    }));
     const std::optional<PlayerPlace> saved =
         ProjectContext::Get().GetContainer().Resolve<IGameStateService<GameState>>()->GetData()->Player;
     ASSERT_TRUE(saved) << "the save keeps the player's place";
@@ -262,10 +275,11 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     EXPECT_GT(Vector3(savedAt.x, 0, savedAt.z).Magnitude(), 1.0f) << "the walk to the pickup left the origin";
     Tap(ScreenRectOf(InGame<InGameMenuView>()->GoMenu()).Center());
     ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
+    EXPECT_EQ(Time::TimeScale(), 1.0f) << "leaving the paused game gives the time back";
     Frames(5);
-    // Play goes on behind the in-game menu, so a blow under way may still count: the counts to keep are
-    // those stored when the game was left.
+    // The world stands behind the in-game menu, so the counts are those of the moment it opened.
     const CommonPlayerData counts = *Progress();
+    EXPECT_EQ(counts, atPause);
     EXPECT_GT(counts.ResourceAmount, 0);
 
     Container& again = Running("[MENU CONTEXT]")->GetContainer();
@@ -306,6 +320,39 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(),
               1e-3f)
         << "and ends above it";
+}
+
+// Where every linked view of the game scene stands and how it is turned, in Filter order.
+std::vector<std::pair<Vector3, Quaternion>> Poses(World& world) {
+    std::vector<std::pair<Vector3, Quaternion>> poses;
+    for (Entity linked : world.GetFilter<Inc<LinkComponent>>().Each()) {
+        if (const ILinkable* view = linked.Get<LinkComponent>().View.Get()) {
+            poses.emplace_back(view->GetTransform().Position(), view->GetTransform().Rotation());
+        }
+    }
+    return poses;
+}
+
+TEST_F(Application_, TheInGameMenuStandsTheWorldStillUntilPlayContinues) {
+    ASSERT_TRUE(PlayToTheFirstPickup(StartAtTheMenu())) << "the first pickup";
+
+    Send(Key(InputEventKind::Cancel));
+    ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    const auto poses = Poses(GameWorld());
+    const float clock = Clock().ToFloat();
+    const CommonPlayerData counts = *Progress();
+    Frames(600);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f) << "the systems see no time pass";
+    EXPECT_TRUE(Poses(GameWorld()) == poses) << "nothing moves or turns behind the menu";
+    EXPECT_EQ(Clock().ToFloat(), clock) << "the clock stands";
+    EXPECT_EQ(*Progress(), counts) << "no blow or pickup counts";
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+
+    Tap(ScreenRectOf(InGame<InGameMenuView>()->Continue()).Center());
+    EXPECT_NE(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    Frames(120);
+    EXPECT_GT(Clock().ToFloat(), clock + 0.5f) << "play goes on";
+    EXPECT_FALSE(Poses(GameWorld()) == poses) << "the enemies walk on";
 }
 
 TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedWorld) {

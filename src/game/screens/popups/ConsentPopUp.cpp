@@ -26,7 +26,8 @@ constexpr float kSettle = 0.3f;
 Tween FadeTo(CanvasGroup& group, float alpha) {
     Ref<CanvasGroup> target(&group);
     return TweenFloat([target] { return target->Alpha(); }, [target](float a) { target->SetAlpha(a); }, alpha,
-                      kFade, TweenTarget(target.Get(), [target] { return target.Get() != nullptr; }));
+                      kFade, TweenTarget(target.Get(), [target] { return target.Get() != nullptr; }))
+        .SetIgnoreTimeScale();
 }
 
 }  // namespace
@@ -65,12 +66,16 @@ void ConsentPopUpViewController::OnShow() {
     EventSystem::Main().SetSelectedGameObject(nullptr);
     View->BlockMouse().SetActive(true);
     View->Group().SetAlpha(0.0f);
-    TweenSequence().Append(FadeTo(View->Group(), 1.0f)).AppendInterval(kSettle).OnComplete([view = View] {
-        if (view) {
-            view->BlockMouse().SetActive(false);
-            view->No().SelectAndRaise();
-        }
-    });
+    TweenSequence()
+        .Append(FadeTo(View->Group(), 1.0f))
+        .AppendInterval(kSettle)
+        .SetIgnoreTimeScale()
+        .OnComplete([view = View] {
+            if (view) {
+                view->BlockMouse().SetActive(false);
+                view->No().SelectAndRaise();
+            }
+        });
 }
 
 void ConsentPopUpViewController::Confirm(bool value) {
