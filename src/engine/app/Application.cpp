@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/net/RedactedUrl.h"
 
 extern char** environ;
 
@@ -67,7 +68,7 @@ bool Application::IsOpenableURL(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableURL(url)) {
-        Log::Error("Refused to open \"" + std::string(url) + "\": only https and mailto addresses are opened");
+        Log::Error("Refused to open \"" + RedactedUrl(url) + "\": only https and mailto addresses are opened");
         return false;
     }
     std::string opener = "xdg-open";

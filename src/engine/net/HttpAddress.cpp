@@ -1,6 +1,7 @@
 // The address is split by libcurl's own parser, so the host checked here is the host libcurl connects
 // to: a hand-written split could read "https://a@b" or "http://127.0.0.1.evil" differently from it.
 #include "engine/net/HttpAddress.h"
+#include "engine/net/RedactedUrl.h"
 
 #include <curl/curl.h>
 
@@ -51,10 +52,10 @@ bool HttpAddress::IsLoopback() const {
 std::optional<std::string> HttpAddress::Refusal(std::string_view url) {
     const auto address = Parse(url);
     if (!address)
-        return "refused \"" + std::string(url) + "\": not an absolute URL";
+        return "refused \"" + RedactedUrl(url) + "\": not an absolute URL";
     if (address->Scheme == "https" || (address->Scheme == "http" && address->IsLoopback()))
         return std::nullopt;
-    return "refused \"" + std::string(url) + "\": only https addresses (or http on this machine) are fetched";
+    return "refused \"" + RedactedUrl(url) + "\": only https addresses (or http on this machine) are fetched";
 }
 
 }  // namespace sixages
