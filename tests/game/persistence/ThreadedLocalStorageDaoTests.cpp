@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "engine/json/Files.h"
 #include "game/persistence/GameStateService.h"
@@ -53,6 +55,22 @@ TEST_F(ThreadedStore, ASaveIsWrittenByThreeStepsAndRotatesThePreviousFile) {
     EXPECT_FALSE(FileExists(New()));
     EXPECT_FALSE(store->HasPendingSaves());
     EXPECT_EQ(store->IdlePoolCount(), 2u);
+}
+
+// The saved game was written 0644 while the other stores were private.
+TEST_F(ThreadedStore, TheSavedGameIsReadableByItsOwnerOnly) {
+    const mode_t previous = ::umask(022);
+    for (int marker : {1, 2}) {  // the first save creates the file, the second rotates it
+        store->Save(MarkedState(marker));
+        Encode();
+        run.writes->Complete();
+    }
+    ::umask(previous);
+    for (const auto& path : {Main(), Old()}) {
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << path;
+    }
 }
 
 TEST_F(ThreadedStore, ThreeSavesDuringAWriteDropTheSecondAndWriteTheThirdAfterTheFirst) {
