@@ -35,7 +35,7 @@ State& TheState() {
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-void OnQuitSignal(int) { quitSignalled = 1; }
+void OnQuitSignal(int signal) { quitSignalled = signal; }
 }  // namespace
 
 const std::string& Application::PersistentDataPath() { return TheState().dataPath; }
@@ -93,7 +93,10 @@ void Application::CatchQuitSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
+
+int Application::QuitSignal() { return quitSignalled; }
 
 bool Application::IsQuitRequested() { return TheState().quit || quitSignalled != 0; }
 
