@@ -36,6 +36,7 @@ public:
             ::close(fd_);
         }
     }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
@@ -66,6 +67,17 @@ constexpr mode_t kOwnerOnly = 0600;
 fs::path DirectoryOf(const fs::path& path) {
     const fs::path parent = path.parent_path();
     return parent.empty() ? fs::path(".") : parent;
+}
+
+// Opens `path` for writing with `flags` added, creating it and its missing directories; the file becomes
+// owner read/write also when it was there before.
+Descriptor OpenOwnerOnly(const fs::path& path, int flags) {
+    CreateDirectories(DirectoryOf(path));
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, kOwnerOnly));
+    if (file.Get() < 0 || ::fchmod(file.Get(), kOwnerOnly) != 0) {
+        FailWithErrno("write file", path);
+    }
+    return file;
 }
 
 // Writes all of `text`; `path` only names the file in errors.
@@ -168,20 +180,12 @@ std::string ReadTextFile(const fs::path& path) {
 }
 
 void WriteTextFile(const fs::path& path, std::string_view text) {
-    CreateDirectories(DirectoryOf(path));
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly));
-    if (file.Get() < 0 || ::fchmod(file.Get(), kOwnerOnly) != 0) {
-        FailWithErrno("write file", path);
-    }
+    Descriptor file = OpenOwnerOnly(path, O_TRUNC);
     WriteAllAndSync(file, text, path);
 }
 
 void AppendTextFile(const fs::path& path, std::string_view text) {
-    CreateDirectories(DirectoryOf(path));
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kOwnerOnly));
-    if (file.Get() < 0 || ::fchmod(file.Get(), kOwnerOnly) != 0) {
-        FailWithErrno("write file", path);
-    }
+    Descriptor file = OpenOwnerOnly(path, O_APPEND);
     WriteAll(file, text, path);
     if (!file.Close()) {
         FailWithErrno("write file", path);

@@ -1,7 +1,6 @@
 // The address is split by libcurl's own parser, so the host checked here is the host libcurl connects
 // to: a hand-written split could read "https://a@b" or "http://127.0.0.1.evil" differently from it.
 #include "engine/net/HttpAddress.h"
-#include "engine/net/RedactedUrl.h"
 
 #include <curl/curl.h>
 
@@ -9,30 +8,29 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/net/CurlUrl.h"
+#include "engine/net/RedactedUrl.h"
 
 namespace sixages {
 namespace {
 
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
+// A part in lower case (schemes and host names compare without case).
 std::optional<std::string> Part(CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK)
-        return std::nullopt;
-    std::string value(text);
-    curl_free(text);
-    std::ranges::transform(value, value.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    auto value = detail::CurlUrlPart(url, part);
+    if (value) {
+        std::ranges::transform(*value, value->begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
     return value;
 }
 
 }  // namespace
 
 std::optional<HttpAddress> HttpAddress::Parse(std::string_view url) {
-    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
+    detail::CurlUrl handle(curl_url());
     if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
         return std::nullopt;
     auto scheme = Part(handle.get(), CURLUPART_SCHEME);

@@ -4,28 +4,15 @@
 // rules, erring on the side of leaving out.
 #include "engine/net/RedactedUrl.h"
 
-#include <curl/curl.h>
-
-#include <memory>
+#include <algorithm>
 #include <optional>
+
+#include "engine/net/CurlUrl.h"
 
 namespace sixages {
 namespace {
 
 constexpr std::string_view kMask = "***";
-
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
-std::optional<std::string> Part(CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK)
-        return std::nullopt;
-    std::string value(text);
-    curl_free(text);
-    return value;
-}
 
 // "a=1&b&c=" → "a=***&***&c=": names stay, values go; a bare item may itself be a token.
 std::string MaskedQuery(std::string_view query) {
@@ -55,19 +42,19 @@ std::string WithQuery(std::string address, const std::optional<std::string>& que
 }
 
 std::optional<std::string> ByParser(std::string_view url) {
-    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
+    detail::CurlUrl handle(curl_url());
     const std::string text(url);
     if (!handle ||
         curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return std::nullopt;
-    const auto scheme = Part(handle.get(), CURLUPART_SCHEME);
+    const auto scheme = detail::CurlUrlPart(handle.get(), CURLUPART_SCHEME);
     if (!scheme)
         return std::nullopt;
-    std::string address = *scheme + "://" + Part(handle.get(), CURLUPART_HOST).value_or("");
-    if (const auto port = Part(handle.get(), CURLUPART_PORT))
+    std::string address = *scheme + "://" + detail::CurlUrlPart(handle.get(), CURLUPART_HOST).value_or("");
+    if (const auto port = detail::CurlUrlPart(handle.get(), CURLUPART_PORT))
         address += ":" + *port;
-    address += Part(handle.get(), CURLUPART_PATH).value_or("");
-    return WithQuery(std::move(address), Part(handle.get(), CURLUPART_QUERY));
+    address += detail::CurlUrlPart(handle.get(), CURLUPART_PATH).value_or("");
+    return WithQuery(std::move(address), detail::CurlUrlPart(handle.get(), CURLUPART_QUERY));
 }
 
 std::string ByHand(std::string_view url) {

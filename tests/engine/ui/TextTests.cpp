@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "../json/TempDirectory.h"
 #include "UiTestSupport.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLocator.h"
@@ -165,11 +167,15 @@ TEST(FontLocator, AMissingSettingsPathIsAnErrorNamingIt) {
 
 TEST(Font, AFileThatIsNoFontIsAnErrorNamingIt) {
     EXPECT_THROW(Font("/no/such/font.ttf"), std::runtime_error);
+    // A file of its own rather than __FILE__, which the shared compiler cache makes relative to the build.
+    const TempDirectory temp;
+    const std::string text = (temp.Path() / "notes.ttf").string();
+    std::ofstream(text) << "not a font, only some text that is long enough to hold a font's header";
     try {
-        Font font(__FILE__);
-        ADD_FAILURE() << "read a source file as a font";
+        Font font(text);
+        ADD_FAILURE() << "read a text file as a font";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("Not a TrueType font: ") + __FILE__);
+        EXPECT_EQ(std::string(e.what()), "Not a TrueType font: " + text);
     }
 }
 
