@@ -68,7 +68,8 @@ bool Application::IsOpenableURL(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableURL(url)) {
-        Log::Error("Refused to open \"" + RedactedUrl(url) + "\": only https and mailto addresses are opened");
+        Log::Error("Refused to open \"" + RedactedUrl(url) +
+                   "\": only https and mailto addresses are opened");
         return false;
     }
     std::string opener = "xdg-open";

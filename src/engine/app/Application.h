@@ -28,9 +28,9 @@ public:
 
     /// Asks the frame loop to stop after the current frame.
     static void Quit();
-    /// Makes SIGINT, SIGTERM and SIGHUP ask for a quit as Quit does, in every mode, instead of ending the process
-    /// midway (SDL's own handlers are kept out: they only queue an event that a headless run never reads).
-    /// Call before SDL starts.
+    /// Makes SIGINT, SIGTERM and SIGHUP ask for a quit as Quit does, in every mode, instead of ending the
+    /// process midway (SDL's own handlers are kept out: they only queue an event that a headless run never
+    /// reads). Call before SDL starts.
     static void CatchQuitSignals();
     /// Whether Quit has been called or a quit signal has arrived.
     static bool IsQuitRequested();
