@@ -2,7 +2,8 @@
 // loop. Windowed runs draw every frame, take input from SDL and use the real clock, clamped; headless runs
 // have a null renderer and no SDL video, and use a fixed frame time. A replay brings its own seed and frame
 // times, so a headless replay repeats a windowed session frame by frame. Failing to get a window or a GL
-// context has an exit status of its own, so a launcher can fall back to an offscreen run.
+// context has an exit status of its own, so a launcher can fall back to an offscreen run; so has a data
+// directory that another running game holds.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -22,6 +23,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/InputRecording.h"
 #include "engine/app/InputSystem.h"
+#include "engine/app/InstanceLock.h"
 #include "engine/app/SdlInput.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -48,6 +50,9 @@ using namespace sixages;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoDisplay = 3;
+constexpr int kExitLocked = 4;
+// A run a signal ended exits as a shell reports a process killed by it, after the same clean shutdown.
+constexpr int kExitSignalBase = 128;
 
 // No window or GL context could be had.
 class NoDisplay : public std::runtime_error {
@@ -218,6 +223,7 @@ int Run(const AppOptions& options) {
     Application::CatchQuitSignals();
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
+    const auto lock = InstanceLock::Acquire(Application::PersistentDataPath());
     std::shared_ptr<const InputRecording> replay;
     if (!options.replayPath.empty()) {
         replay = std::make_shared<const InputRecording>(InputRecording::Read(options.replayPath));
@@ -228,6 +234,9 @@ int Run(const AppOptions& options) {
     std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(),
                 static_cast<long long>(result.frames));
     const bool reached = AllScreenshotsReached(options.screenshots, result.frames);
+    if (const int signal = Application::QuitSignal(); signal != 0) {
+        return kExitSignalBase + signal;
+    }
     return result.screenshotsSaved && reached ? 0 : kExitFailed;
 }
 
@@ -261,6 +270,9 @@ int main(int argc, char** argv) {
     } catch (const NoDisplay& e) {
         std::fprintf(stderr, "sixages: %s\n", e.what());
         return kExitNoDisplay;
+    } catch (const InstanceLockHeld& e) {
+        std::fprintf(stderr, "sixages: %s\n", e.what());
+        return kExitLocked;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sixages: %s\n", e.what());
         return kExitFailed;

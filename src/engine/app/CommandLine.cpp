@@ -135,7 +135,9 @@ std::string UsageText() {
            "  --version             print the version\n"
            "  --help                print this text\n"
            "Without a display, SDL_VIDEODRIVER=offscreen renders (and takes screenshots) all the same.\n"
-           "Exit status: 0 done, 1 failed, 2 bad command line, 3 no display or OpenGL 3.3 context.\n";
+           "Exit status: 0 done, 1 failed, 2 bad command line, 3 no display or OpenGL 3.3 context,\n"
+           "  4 another run holds the data directory, 128+N ended by signal N (INT, TERM, HUP)\n"
+           "  after a clean shutdown.\n";
 }
 
 }  // namespace sixages

@@ -50,8 +50,10 @@ protected:
     /// write in the order of these calls; while a write runs, one save waits and a newer one replaces it.
     /// Throws std::runtime_error when the store is not owned by a std::shared_ptr.
     void SaveWith(std::function<std::string()> serialize);
-    /// Reads the main file, or the ".old" file when there is no main file, and calls `read` with its JSON;
-    /// false when neither exists or reading fails, with one error line naming the file.
+    /// Reads the main file, or the ".old" file when there is no main file, and calls `read` with its JSON.
+    /// A main file that cannot be read is set aside and the newest readable sibling (a complete ".new",
+    /// else ".old") is read instead, with one error line naming both files. False when nothing could be
+    /// read, with one error line naming the file.
     bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
     /// Deletes the main, the ".new" and the ".old" file.
     void RemoveFiles();
@@ -74,6 +76,7 @@ private:
     void Release(Pool pool);
     void LogFailure(const std::string& message) const;
     const std::filesystem::path& ReadablePath() const;
+    void PromoteNewFile(const std::filesystem::path& restored) const;
 
     std::shared_ptr<ISeparateThreadExecutor<std::string>> _stringThreadExecutor;
     std::shared_ptr<ISeparateThreadExecutor<std::shared_ptr<DataPool>>> _bytesThreadExecutor;

@@ -4,6 +4,8 @@
 
 #include "LevelFlowFixture.h"
 #include "engine/ecs/World.h"
+#include "engine/rx/Unit.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/popups/FinishPopUp.h"
 #include "game/screens/popups/StartPopUp.h"
@@ -53,6 +55,26 @@ TEST_F(FinishPopUp, AfterTheLastLevelTheFirstComesAgain) {
     EXPECT_EQ(LocalWindow(), "StartPopUp");
     EXPECT_EQ(Game<StartPopUpView>()->ResourceText().GetText(), "Meat");
     EXPECT_EQ(WorldLevel(), 0);
+}
+
+TEST_F(FinishPopUp, APressDuringTheFadeAdvancesOnceAndTheFadeEndAddsNothing) {
+    CompleteLevel(0, 10, 5);
+    Seconds(0.5f);
+    // A press that gets past the black screen's pointer block (a key, a gamepad, code).
+    Game<FinishPopUpView>()->GetButton().OnClick().OnNext(Unit{});
+    Game<FinishPopUpView>()->GetButton().OnClick().OnNext(Unit{});
+    EXPECT_EQ(Progress().CurrentLevel, 1);
+    Seconds(2.0f);
+    EXPECT_EQ(StoredProgress().CurrentLevel, 1) << "one advance per showing";
+    EXPECT_EQ(WorldLevel(), 1);
+    EXPECT_EQ(LocalWindow(), "StartPopUp");
+
+    PressOk();
+    Kill(7);
+    Collect(15);
+    ASSERT_EQ(LocalWindow(), "FinishPopUp");
+    Seconds(2.0f);
+    EXPECT_EQ(StoredProgress().CurrentLevel, 2) << "the next showing advances again";
 }
 
 }  // namespace

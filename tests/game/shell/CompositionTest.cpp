@@ -327,6 +327,36 @@ TEST_F(AnalyticsKey, ComesFromTheVariableElseTheSettingsFileAndMustBeThirtyTwoHe
     EXPECT_FALSE(std::filesystem::exists(Dir() / Analytics::kEventsFile)) << "nothing is recorded while off";
 }
 
+// Before, a settings file of any size was read whole (100 MB: 421 MB resident); now it meets the cap of
+// every stored file and goes aside like them.
+TEST_F(AnalyticsKey, ASettingsFileOverOneMebibyteOrBrokenIsSetAsideWithOneErrorLine) {
+    const std::string key = R"({"analyticsKey": "00112233445566778899aabbccddeeff"})";
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {std::string(1024 * 1024, ' ') + key, "too large"},
+        {"{ not json", "parse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::filesystem::remove_all(Dir());
+        Put(Settings(), c.text);
+        const LogCapture log;
+        EXPECT_EQ(Analytics::ReadApiKey(Settings()), "");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_EQ(log.Lines()[0].text.rfind("Cannot load " + Settings().string() + ": ", 0), 0u)
+            << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kept it as " + Settings().string() + ".corrupt"));
+        EXPECT_FALSE(std::filesystem::exists(Settings()));
+        EXPECT_EQ(Text(Settings().string() + ".corrupt"), c.text);
+    }
+    Put(Settings(), std::string(1024 * 1024 - key.size(), ' ') + key);
+    EXPECT_EQ(Analytics::ReadApiKey(Settings()), "00112233445566778899aabbccddeeff")
+        << "exactly 1 MiB is read";
+}
+
 TEST_F(AnalyticsKey, EventsGoToTheLocalFileAndTheLogButNeverTheKey) {
     const std::string key = "0123456789abcdef0123456789abcdef";
     LogCapture log;

@@ -1,6 +1,9 @@
 // The black screen covers the pop-up and the world for the whole fade and takes the pointer while it
-// shows, so the button cannot be pressed while the fade is on its way to advancing the level as well.
+// shows; a press that comes another way (a key, a gamepad) still meets the once-per-showing guard, so the
+// fade's end cannot advance a second level.
 #include "game/screens/popups/FinishPopUp.h"
+
+#include <utility>
 
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
@@ -32,10 +35,13 @@ void FinishPopUpViewController::Initialize() {
 }
 
 void FinishPopUpViewController::OnShow() {
+    _advanced = false;
     FadeFromBlack([this] { OnCompleteButtonClick(); }, kAdvanceSeconds);
 }
 
 void FinishPopUpViewController::OnCompleteButtonClick() {
+    if (std::exchange(_advanced, true))
+        return;
     FadeFromBlack(nullptr, kChangeFadeSeconds);
     _commonPlayerData->CurrentLevel += 1;
     _playerData->Save(_commonPlayerData);

@@ -35,7 +35,8 @@ private:
 };
 
 /// Each show opens the black screen on the Project layer and fades it out over 1.5 s from black; when the
-/// fade ends, OnCompleteButtonClick runs without a press. The button clicks. Main thread only.
+/// fade ends, OnCompleteButtonClick runs without a press. It advances once per showing: a press during the
+/// fade advances, and the fade's end then does nothing. The button clicks. Main thread only.
 class FinishPopUpViewController final : public UiController<FinishPopUpView>,
                                         public IInitializable,
                                         public IKvUiSoundPlayable,
@@ -58,9 +59,10 @@ public:
     /// Has the button call OnCompleteButtonClick, for the life of its scene object, and keeps the progress
     /// record.
     void Initialize() override;
-    /// Fades from black over 0.2 s; raises CurrentLevel by 1 and stores it (0 again, stored, after the last
-    /// level); creates the entity that tears the level down and builds the next; opens StartPopUpWindow on
-    /// the Local layer; fires SignalFinishEvolution.
+    /// Once per showing (later calls do nothing until the next show): fades from black over 0.2 s; raises
+    /// CurrentLevel by 1 and stores it (0 again, stored, after the last level); creates the entity that tears
+    /// the level down and builds the next; opens StartPopUpWindow on the Local layer; fires
+    /// SignalFinishEvolution.
     void OnCompleteButtonClick();
     /// The button clicks.
     std::vector<UiSoundField> UiSoundFields() const override;
@@ -71,6 +73,8 @@ protected:
 
 private:
     void FadeFromBlack(std::function<void()> complete, float duration);
+
+    bool _advanced = false;
 };
 
 /// A full window of the Local layer called "FinishPopUp", with FinishPopUpViewController.
