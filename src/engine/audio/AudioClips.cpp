@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FrameProfile.h"
 
 namespace sixages {
 namespace {
@@ -56,6 +57,7 @@ std::shared_ptr<AudioClip> AudioClips::Load(const std::string& path) {
         throw std::runtime_error("audio clip \"" + path + "\" not found: no " + path + ".wav or " + path +
                                  ".ogg in " + SoundFolder().string());
     }
+    const ProfileScope scope("audio load " + path);
     auto clip = std::make_shared<AudioClip>(path, *file, Audio::Device());
     loaded.emplace(path, clip);
     return clip;

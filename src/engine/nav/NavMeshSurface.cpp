@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/nav/INavGeometrySource.h"
 #include "engine/nav/internal/NavMeshData.h"
 #include "engine/nav/internal/NavWorldImpl.h"
@@ -120,6 +121,7 @@ void NavMeshSurface::SetBuildThreads(int threads) {
 }
 
 NavBuildStats NavMeshSurface::BuildNavMesh() {
+    const ProfileScope scope("nav build");
     const nav::TileGrid grid(settings_);
     const TileContents contents = nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid);
     const TilePlan plan = PlanTiles(contents, built_->cache);
