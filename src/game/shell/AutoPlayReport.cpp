@@ -57,7 +57,9 @@ nlohmann::ordered_json ToJson(const CpuFigures& figures) {
 }  // namespace
 
 void AutoPlayReport::AddFrame(double gameDt, double wallMs, FrameRecord cpu, bool covered) {
-    AddFrame(gameDt, wallMs);
+    ++frames;
+    gameSeconds += gameDt;
+    frameMilliseconds.push_back(wallMs);
     CpuFrames& kind = covered ? covered_ : play_;
     kind.ms.push_back(cpu.cpuMs);
     KeepIfWorst(kind.worst, {frames, cpu.cpuMs, std::move(cpu.spans)});
@@ -67,12 +69,6 @@ CpuFigures AutoPlayReport::MainThreadCpu(bool covered) const {
     const CpuFrames& kind = covered ? covered_ : play_;
     return {static_cast<std::int64_t>(kind.ms.size()), Percentile(kind.ms, 0.50), Percentile(kind.ms, 0.99),
             Percentile(kind.ms, 1.0), kind.worst};
-}
-
-void AutoPlayReport::AddFrame(double gameDt, double wallMs) {
-    ++frames;
-    gameSeconds += gameDt;
-    frameMilliseconds.push_back(wallMs);
 }
 
 void AutoPlayReport::CompleteLevel() {
@@ -100,7 +96,7 @@ std::string AutoPlayReport::ToJson(std::int64_t peakRssKiB) const {
 
 void RunReportedFrame(FrameLoop& loop, float dt, const IPlayedProgram& program, AutoPlayReport& report) {
     FrameProfile::SetEnabled(true);
-    const bool coveredBefore = program.IsScreenCovered();
+    const bool coveredBefore = report.frames == 0 || program.IsScreenCovered();
     const auto start = std::chrono::steady_clock::now();
     FrameProfile::BeginFrame();
     loop.RunFrame(dt);

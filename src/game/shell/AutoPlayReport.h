@@ -56,10 +56,8 @@ struct AutoPlayReport {
     /// How many of the costliest frames of each kind the report keeps with what ran in them.
     static constexpr std::size_t kWorstFrames = 5;
 
-    /// Adds a frame of `gameDt` simulated seconds that took `wallMs` milliseconds.
-    void AddFrame(double gameDt, double wallMs);
-    /// The same, with the frame's main-thread CPU record; `covered`: the picture was hidden behind the
-    /// opaque black screen or the loading screen.
+    /// Adds a frame of `gameDt` simulated seconds that took `wallMs` milliseconds, with its main-thread
+    /// CPU record; `covered`: the picture was hidden behind the opaque black screen or the loading screen.
     void AddFrame(double gameDt, double wallMs, FrameRecord cpu, bool covered);
     /// The main-thread CPU figures of the frames of play (`covered` false) or behind the covered screen.
     CpuFigures MainThreadCpu(bool covered) const;
@@ -84,7 +82,8 @@ private:
 };
 
 /// Runs one frame of `dt` seconds on `loop` with FrameProfile collecting and adds it to `report`; the frame
-/// counts as covered when `program`'s screen was covered both when it began and when it ended. [Units: s]
+/// counts as covered when `program`'s screen was covered both when it began and when it ended, and so does
+/// the run's first frame, before which nothing has been shown. [Units: s]
 void RunReportedFrame(FrameLoop& loop, float dt, const IPlayedProgram& program, AutoPlayReport& report);
 
 }  // namespace sixages::game
