@@ -2,6 +2,8 @@
 // (against a sparse-set view doing the same work), the same loop as a system writes it (through its
 // EcsFilter field, bound by a SystemGroup), and reactive runs: full with the triggers added untimed, the
 // whole one-frame trigger pattern (add, run, remove) timed (against the same frame on sparse sets), and empty.
+// BM_SystemIterate1 and BM_SystemIterate3 are the peers' usual iteration workloads through a system's
+// EcsFilter: 1M entities that all have the one (or three) float components the loop reads and writes.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -22,6 +24,9 @@ struct B {
 };
 struct C {
     int z = 0;
+};
+struct D {
+    float w = 0.5f;
 };
 struct Trigger {};
 struct Base {
@@ -158,6 +163,64 @@ void BM_SystemIterate(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(system->visited), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SystemIterate);
+
+// x += 1 on one component of every entity.
+class Move1System final : public EcsSystem, public IEcsRunSystem {
+public:
+    std::int64_t visited = 0;
+
+    void Run() override {
+        const std::int32_t count = _moving->GetEntitiesCount();
+        for (std::int32_t i = 0; i < count; ++i) {
+            _moving.Get<A>(i).x += 1.0f;
+        }
+        visited += count;
+    }
+
+private:
+    EcsFilter<Inc<A>> _moving{this};
+};
+
+// x += y * w over three components of every entity.
+class Move3System final : public EcsSystem, public IEcsRunSystem {
+public:
+    std::int64_t visited = 0;
+
+    void Run() override {
+        const std::int32_t count = _moving->GetEntitiesCount();
+        for (std::int32_t i = 0; i < count; ++i) {
+            _moving.Get<A>(i).x += _moving.Get<B>(i).y * _moving.Get<D>(i).w;
+        }
+        visited += count;
+    }
+
+private:
+    EcsFilter<Inc<A, B, D>> _moving{this};
+};
+
+template <class System, class... Components>
+void SystemIterateAll(benchmark::State& state) {
+    World world({.entities = kIterateCount});
+    for (int i = 0; i < kIterateCount; ++i) {
+        const Entity e = world.NewEntity();
+        (e.Get<Components>(), ...);
+    }
+    SystemGroup group(world);
+    auto system = std::make_shared<System>();
+    group.Add(system);
+    group.Init();
+    for (auto _ : state) {
+        group.Run();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(system->visited);
+}
+
+void BM_SystemIterate1(benchmark::State& state) { SystemIterateAll<Move1System, A>(state); }
+BENCHMARK(BM_SystemIterate1);
+
+void BM_SystemIterate3(benchmark::State& state) { SystemIterateAll<Move3System, A, B, D>(state); }
+BENCHMARK(BM_SystemIterate3);
 
 class ConsumeSystem final : public game::ReactiveSystem<Trigger> {
 public:

@@ -96,13 +96,14 @@ std::string AutoPlayReport::ToJson(std::int64_t peakRssKiB) const {
 
 void RunReportedFrame(FrameLoop& loop, float dt, const IPlayedProgram& program, AutoPlayReport& report) {
     FrameProfile::SetEnabled(true);
-    const bool coveredBefore = report.frames == 0 || program.IsScreenCovered();
+    const bool firstFrame = report.frames == 0;
+    const bool coveredBefore = program.IsScreenCovered();
     const auto start = std::chrono::steady_clock::now();
     FrameProfile::BeginFrame();
     loop.RunFrame(dt);
     FrameRecord cpu = FrameProfile::EndFrame();
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    report.AddFrame(dt, wallMs, std::move(cpu), coveredBefore && program.IsScreenCovered());
+    report.AddFrame(dt, wallMs, std::move(cpu), firstFrame || (coveredBefore && program.IsScreenCovered()));
 }
 
 void AutoPlayReport::Write(const std::string& path, std::int64_t peakRssKiB) const {
