@@ -52,7 +52,8 @@ AutoPlayReport PlayThrough() {
         BackgroundCompletions::AddTo(loop);
         ApplicationProgram program(SIXAGES_ASSETS_DIR);
         InputSystem input(std::make_unique<AutoPlayer>(nullptr, program, report));
-        const DisposablePtr ui = input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
+        const DisposablePtr ui =
+            input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
         loop.AddHandler(FramePhase::Input, [&input] { input.Update(); });
         while (!Application::IsQuitRequested() && report.frames < kFrameLimit) {
             RunReportedFrame(loop, kFrame, program, report);

@@ -1,8 +1,8 @@
 // ECS throughput: entity churn, component churn with Filters kept up to date, cached Filter iteration
 // (against a sparse-set view doing the same work), the same loop as a system writes it (through its
 // EcsFilter field, bound by a SystemGroup), and reactive runs: full with the triggers added untimed, the
-// whole one-frame trigger pattern (add, run, remove) timed (against the same frame on sparse sets), and empty.
-// BM_SystemIterate1 and BM_SystemIterate3 are the peers' usual iteration workloads through a system's
+// whole one-frame trigger pattern (add, run, remove) timed (against the same frame on sparse sets), and
+// empty. BM_SystemIterate1 and BM_SystemIterate3 are the peers' usual iteration workloads through a system's
 // EcsFilter: 1M entities that all have the one (or three) float components the loop reads and writes.
 #include <benchmark/benchmark.h>
 
@@ -216,10 +216,14 @@ void SystemIterateAll(benchmark::State& state) {
     state.SetItemsProcessed(system->visited);
 }
 
-void BM_SystemIterate1(benchmark::State& state) { SystemIterateAll<Move1System, A>(state); }
+void BM_SystemIterate1(benchmark::State& state) {
+    SystemIterateAll<Move1System, A>(state);
+}
 BENCHMARK(BM_SystemIterate1);
 
-void BM_SystemIterate3(benchmark::State& state) { SystemIterateAll<Move3System, A, B, D>(state); }
+void BM_SystemIterate3(benchmark::State& state) {
+    SystemIterateAll<Move3System, A, B, D>(state);
+}
 BENCHMARK(BM_SystemIterate3);
 
 class ConsumeSystem final : public game::ReactiveSystem<Trigger> {

@@ -110,7 +110,8 @@ void BM_SaveMainThread(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(call + (continuations - before)).count());
     }
     const auto perSave = [&](Clock::duration total) {
-        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
     };
     state.counters["call_us"] = perSave(calls);
     state.counters["continuations_us"] = perSave(continuations);

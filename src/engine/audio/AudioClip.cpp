@@ -2,8 +2,8 @@
 
 namespace sixages {
 
-AudioClip::AudioClip(std::string name, const std::filesystem::path& file, std::shared_ptr<IAudioDevice> device,
-                     bool streamed)
+AudioClip::AudioClip(std::string name, const std::filesystem::path& file,
+                     std::shared_ptr<IAudioDevice> device, bool streamed)
     : name_(std::move(name)),
       device_(std::move(device)),
       streamed_(streamed),

@@ -30,25 +30,30 @@ double ThreadCpuMilliseconds() {
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0) {
         return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void FrameProfile::SetEnabled(bool enabled) {
     This() = Collector{enabled, enabled ? ThreadCpuMilliseconds() : 0.0, {}};
 }
 
-bool FrameProfile::Enabled() { return This().enabled; }
+bool FrameProfile::Enabled() {
+    return This().enabled;
+}
 
 void FrameProfile::BeginFrame() {
     Collector& c = This();
-    if (!c.enabled) return;
+    if (!c.enabled)
+        return;
     c.spans.clear();
     c.frameStart = ThreadCpuMilliseconds();
 }
 
 FrameRecord FrameProfile::EndFrame() {
     Collector& c = This();
-    if (!c.enabled) return {};
+    if (!c.enabled)
+        return {};
     FrameRecord record{ThreadCpuMilliseconds() - c.frameStart, std::move(c.spans)};
     c.spans.clear();
     std::erase_if(record.spans, [](const ProfileSpan& s) { return s.ms < kMinSpanMs; });
@@ -59,8 +64,10 @@ FrameRecord FrameProfile::EndFrame() {
 
 void FrameProfile::AddSpan(const std::string& name, double ms) {
     Collector& c = This();
-    if (!c.enabled) return;
-    const auto found = std::find_if(c.spans.begin(), c.spans.end(), [&](const ProfileSpan& s) { return s.name == name; });
+    if (!c.enabled)
+        return;
+    const auto found =
+        std::find_if(c.spans.begin(), c.spans.end(), [&](const ProfileSpan& s) { return s.name == name; });
     if (found != c.spans.end()) {
         found->ms += ms;
     } else {

@@ -48,9 +48,13 @@ nlohmann::ordered_json ToJson(const CpuFigures& figures) {
         for (const ProfileSpan& span : frame.ran) {
             ran.push_back({{"name", span.name}, {"ms", span.ms}});
         }
-        worst.push_back({{"frame", frame.frame}, {"ms", frame.cpuMs}, {"ran", std::move(ran)}});
+        worst.push_back(
+            {{"frame", frame.frame}, {"ms", frame.cpuMs}, {"wallMs", frame.wallMs}, {"ran", std::move(ran)}});
     }
-    return {{"frames", figures.frames}, {"p50", figures.p50}, {"p99", figures.p99}, {"max", figures.max},
+    return {{"frames", figures.frames},
+            {"p50", figures.p50},
+            {"p99", figures.p99},
+            {"max", figures.max},
             {"worst", std::move(worst)}};
 }
 
@@ -62,7 +66,7 @@ void AutoPlayReport::AddFrame(double gameDt, double wallMs, FrameRecord cpu, boo
     frameMilliseconds.push_back(wallMs);
     CpuFrames& kind = covered ? covered_ : play_;
     kind.ms.push_back(cpu.cpuMs);
-    KeepIfWorst(kind.worst, {frames, cpu.cpuMs, std::move(cpu.spans)});
+    KeepIfWorst(kind.worst, {frames, cpu.cpuMs, wallMs, std::move(cpu.spans)});
 }
 
 CpuFigures AutoPlayReport::MainThreadCpu(bool covered) const {
@@ -102,7 +106,8 @@ void RunReportedFrame(FrameLoop& loop, float dt, const IPlayedProgram& program, 
     FrameProfile::BeginFrame();
     loop.RunFrame(dt);
     FrameRecord cpu = FrameProfile::EndFrame();
-    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report.AddFrame(dt, wallMs, std::move(cpu), firstFrame || (coveredBefore && program.IsScreenCovered()));
 }
 

@@ -21,6 +21,8 @@ struct WorstFrame {
     std::int64_t frame = 0;
     /// [Units: ms]
     double cpuMs = 0.0;
+    /// Its time by the clock, waits for worker threads included. [Units: ms]
+    double wallMs = 0.0;
     /// The named spans that ran in it, longest first.
     std::vector<ProfileSpan> ran;
 };
@@ -65,8 +67,8 @@ struct AutoPlayReport {
     void CompleteLevel();
     /// The summary as a JSON object: "frames", "gameSeconds", "levelsCompleted", "resourcesCollected",
     /// "enemiesKnockedOut", "framesPerLevel", "frameTimeMs" {"p50", "p99", "max"}, "mainThreadCpuMs"
-    /// {"play", "covered"}: each {"frames", "p50", "p99", "max", "worst": [{"frame", "ms", "ran": [{"name",
-    /// "ms"}]}]}, and "peakRssKiB".
+    /// {"play", "covered"}: each {"frames", "p50", "p99", "max", "worst": [{"frame", "ms", "wallMs", "ran":
+    /// [{"name", "ms"}]}]}, and "peakRssKiB".
     std::string ToJson(std::int64_t peakRssKiB) const;
     /// Writes ToJson to `path` (replacing it whole); std::runtime_error naming the path when it cannot.
     void Write(const std::string& path, std::int64_t peakRssKiB) const;

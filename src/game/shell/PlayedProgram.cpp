@@ -2,8 +2,8 @@
 
 #include "engine/di/Context.h"
 #include "engine/scene/SceneContext.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "game/screens/ScreenRect.h"
 #include "game/screens/popups/BlackScreen.h"
 #include "game/screens/popups/StartPopUp.h"

@@ -9,7 +9,9 @@
 namespace sixages::game {
 namespace {
 
-FrameRecord Frame(double ms, const char* ran = "work") { return {ms, {{ran, ms}}}; }
+FrameRecord Frame(double ms, const char* ran = "work") {
+    return {ms, {{ran, ms}}};
+}
 
 TEST(AutoPlayReport, KeepsTheFiveCostliestFramesOfEachKindWithWhatRanInThem) {
     AutoPlayReport report;

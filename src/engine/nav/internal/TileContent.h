@@ -72,8 +72,9 @@ struct TileContentHash {
     std::size_t operator()(const TileContent& content) const;
 };
 
-/// The content of every tile that some triangle overlaps (not just touches), ordered by tile.
+/// The content of every tile that some triangle overlaps (not just touches), ordered by tile. The tiles'
+/// contents are made side by side on up to `threads` threads (RunParallel). [Limit: threads >= 1]
 std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangles& triangles,
-                                                              const TileGrid& grid);
+                                                              const TileGrid& grid, std::size_t threads = 1);
 
 }  // namespace sixages::nav
