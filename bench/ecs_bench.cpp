@@ -147,11 +147,11 @@ private:
     EcsFilter<Inc<A, B>, Exc<C>> _drifting{this};
 };
 
-void BM_SystemIterate(benchmark::State& state) {
-    World world({.entities = kIterateCount});
-    FillIterateWorld(world);
+// Runs a SystemGroup of one `System` over `world` once per iteration; the items are the entities visited.
+template <class System>
+void RunSystemOver(benchmark::State& state, World& world) {
     SystemGroup group(world);
-    auto system = std::make_shared<DriftSystem>();
+    auto system = std::make_shared<System>();
     group.Add(system);
     group.Init();
     for (auto _ : state) {
@@ -161,6 +161,12 @@ void BM_SystemIterate(benchmark::State& state) {
     state.SetItemsProcessed(system->visited);
     state.counters["visited_per_run"] =
         benchmark::Counter(static_cast<double>(system->visited), benchmark::Counter::kAvgIterations);
+}
+
+void BM_SystemIterate(benchmark::State& state) {
+    World world({.entities = kIterateCount});
+    FillIterateWorld(world);
+    RunSystemOver<DriftSystem>(state, world);
 }
 BENCHMARK(BM_SystemIterate);
 
@@ -205,15 +211,7 @@ void SystemIterateAll(benchmark::State& state) {
         const Entity e = world.NewEntity();
         (e.Get<Components>(), ...);
     }
-    SystemGroup group(world);
-    auto system = std::make_shared<System>();
-    group.Add(system);
-    group.Init();
-    for (auto _ : state) {
-        group.Run();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(system->visited);
+    RunSystemOver<System>(state, world);
 }
 
 void BM_SystemIterate1(benchmark::State& state) {
