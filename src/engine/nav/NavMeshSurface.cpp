@@ -1,10 +1,8 @@
 // A build gathers the selected sources' triangles, splits them into tile contents, takes each tile from the
 // cache or builds it, and swaps the new mesh in for the old one in a single step, so agents are placed
 // again once per build. Tile builds are independent (each reads only its own content), so the missing ones
-// are built side by side on worker threads, each distinct content once, and so are the tiles' contents;
-// the build still returns only with the whole mesh in place, and the cache is touched on this thread alone.
-// What stays on this thread is reading the scene's geometry (transforms cache their matrices as they are
-// read), binning the triangles, the cache lookups and the mesh assembly. The cache belongs to the surface
+// are built side by side on worker threads, each distinct content once; the build still returns only with
+// the whole mesh in place, and the cache is touched on this thread alone. The cache belongs to the surface
 // because its entries are only valid for the settings they were built with.
 #include "engine/nav/NavMeshSurface.h"
 
@@ -127,7 +125,7 @@ NavBuildStats NavMeshSurface::BuildNavMesh() {
     const nav::TileGrid grid(settings_);
     const std::size_t threads =
         buildThreads_ > 0 ? static_cast<std::size_t>(buildThreads_) : nav::HardwareThreads();
-    const TileContents contents = nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid, threads);
+    const TileContents contents = nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid);
     const TilePlan plan = PlanTiles(contents, built_->cache);
     std::vector<BlobPtr> fresh(plan.builds.size());
     nav::RunParallel(fresh.size(), threads, [&](std::size_t b) {

@@ -6,9 +6,7 @@
 // this content, so a cached build and a fresh one of equal content are the same.
 // The split runs on every rebuild, also one that builds nothing, so it stays lean: binning sorts one flat
 // list of (tile, triangle) pairs (counted into place when the tiles form a block, as streamed ground does)
-// rather than growing a tree of buckets, and rounding is done inline. Binning is one pass on the calling
-// thread; each tile's content (quantise, order) reads only the triangles and writes only its own entry,
-// so the contents are made side by side.
+// rather than growing a tree of buckets, and rounding is done inline.
 #include "engine/nav/internal/TileContent.h"
 
 #include <algorithm>
@@ -16,7 +14,6 @@
 #include <cmath>
 
 #include "engine/nav/NavSettings.h"
-#include "engine/nav/internal/ParallelJobs.h"
 
 namespace sixages::nav {
 namespace {
@@ -115,10 +112,9 @@ void SortByTile(std::vector<Reach>& reaches) {
 }
 
 // The content of the tile whose reaches are [first, last).
-TileContent ContentOf(const WorldTriangles& triangles, const Reach* first, const Reach* last,
-                      Vector3 origin) {
-    std::vector<QuantTriangle> quantised;
-    quantised.reserve(static_cast<std::size_t>(last - first));
+TileContent ContentOf(const WorldTriangles& triangles, const Reach* first, const Reach* last, Vector3 origin,
+                      std::vector<QuantTriangle>& quantised) {
+    quantised.clear();
     for (const Reach* reach = first; reach != last; ++reach) {
         quantised.push_back(
             Canonical(CornersOf(triangles, reach->triangle), origin, triangles.areas[reach->triangle]));
@@ -171,7 +167,7 @@ std::size_t TileContentHash::operator()(const TileContent& content) const {
 }
 
 std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangles& triangles,
-                                                              const TileGrid& grid, std::size_t threads) {
+                                                              const TileGrid& grid) {
     std::vector<Reach> reaches;
     reaches.reserve(triangles.areas.size() * 4);
     const int count = static_cast<int>(triangles.areas.size());
@@ -179,7 +175,8 @@ std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangl
         AddReaches(reaches, CornersOf(triangles, t), t, grid);
     }
     SortByTile(reaches);  // within a tile the order does not matter: each content is sorted
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;  // each kept tile's reaches
+    std::vector<std::pair<TileCoord, TileContent>> tiles;
+    std::vector<QuantTriangle> quantised;
     for (std::size_t first = 0; first < reaches.size();) {
         std::size_t last = first;
         bool overlapsSquare = false;
@@ -187,16 +184,12 @@ std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangl
             overlapsSquare = overlapsSquare || reaches[last].overlapsSquare;
         }
         if (overlapsSquare) {
-            ranges.emplace_back(first, last);
+            const TileCoord tile = reaches[first].tile;
+            tiles.emplace_back(tile, ContentOf(triangles, &reaches[first], reaches.data() + last,
+                                               grid.Corner(tile), quantised));
         }
         first = last;
     }
-    std::vector<std::pair<TileCoord, TileContent>> tiles(ranges.size());
-    RunParallel(ranges.size(), threads, [&](std::size_t t) {
-        const auto [first, last] = ranges[t];
-        const TileCoord tile = reaches[first].tile;
-        tiles[t] = {tile, ContentOf(triangles, &reaches[first], reaches.data() + last, grid.Corner(tile))};
-    });
     return tiles;
 }
 

@@ -72,9 +72,8 @@ struct TileContentHash {
     std::size_t operator()(const TileContent& content) const;
 };
 
-/// The content of every tile that some triangle overlaps (not just touches), ordered by tile. The tiles'
-/// contents are made side by side on up to `threads` threads (RunParallel). [Limit: threads >= 1]
+/// The content of every tile that some triangle overlaps (not just touches), ordered by tile.
 std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangles& triangles,
-                                                              const TileGrid& grid, std::size_t threads = 1);
+                                                              const TileGrid& grid);
 
 }  // namespace sixages::nav
