@@ -2,9 +2,8 @@
 // uneven jobs even out. The workers are started once, on the first call that has more than one job, and
 // then wait on a condition variable between calls: a call's jobs take a couple of milliseconds each, and
 // starting a thread per job per call cost a good part of that; a waiting worker uses no core.
-// A call wakes only as many workers as it asks for. One call at a time uses the workers. A call made while
-// they are busy (from another thread, or from inside a job) runs its jobs on its own thread, which gives the
-// same results, only later.
+// One call at a time uses the workers. A call made while they are busy (from another thread, or from inside
+// a job) runs its jobs on its own thread, which gives the same results, only later.
 #include "engine/nav/internal/ParallelJobs.h"
 
 #include <algorithm>
@@ -80,20 +79,14 @@ public:
 
 private:
     void Open(Batch& batch, std::size_t helpers) {
-        std::size_t wanted = 0;
         {
             const std::lock_guard lock(mutex_);
             batch_ = &batch;
-            wanted = wanted_ = std::min(helpers, threads_.size());
+            wanted_ = std::min(helpers, threads_.size());
             joined_ = 0;
             ++generation_;
         }
-        // Only as many wake as may join: waking every worker of a large machine for a batch of a few
-        // has them queue on the lock in front of the ones that join. A worker not yet waiting sees the
-        // new generation by itself.
-        for (std::size_t w = 0; w < wanted; ++w) {
-            wake_.notify_one();
-        }
+        wake_.notify_all();
     }
     // Lets no more workers join and waits for the ones that did.
     void Close() {
