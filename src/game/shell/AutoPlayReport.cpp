@@ -99,7 +99,9 @@ std::string AutoPlayReport::ToJson(std::int64_t peakRssKiB) const {
 }
 
 void RunReportedFrame(FrameLoop& loop, float dt, const IPlayedProgram& program, AutoPlayReport& report) {
-    FrameProfile::SetEnabled(true);
+    if (!FrameProfile::Enabled()) {
+        FrameProfile::SetEnabled(true);
+    }
     const bool firstFrame = report.frames == 0;
     const bool coveredBefore = program.IsScreenCovered();
     const auto start = std::chrono::steady_clock::now();
