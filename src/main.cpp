@@ -144,10 +144,15 @@ struct RunResult {
     bool screenshotsSaved = true;
 };
 
+// The program an autoplay run plays: the game scene's when sent straight there, else the application's.
+const game::IPlayedProgram& PlayedProgram(const Shown& shown) {
+    return shown.game ? static_cast<const game::IPlayedProgram&>(*shown.game) : *shown.application;
+}
+
 // Runs frames until the limit or a quit request; recorded frames keep their recorded length. An autoplay
-// run's report gets each frame's simulated length and the time it took.
+// run's report gets each frame's simulated length, the time it took and its main-thread CPU time.
 RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecording* replay,
-                    const RenderSystem& render, game::AutoPlayReport* report) {
+                    const RenderSystem& render, const Shown& shown, game::AutoPlayReport* report) {
     FrameClock clock = options.headless || options.dt ? FrameClock::Fixed(options.dt.value_or(1.0f / 60.0f))
                                                       : FrameClock::Real();
     const std::optional<std::int64_t> limit = FrameLimit(options, replay);
@@ -156,11 +161,10 @@ RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecor
         const float live = clock.Next();
         const InputFrame* recorded = replay ? replay->Find(Time::FrameCount() + 1) : nullptr;
         const float dt = recorded ? recorded->dt : live;
-        const auto start = std::chrono::steady_clock::now();
-        loop.RunFrame(dt);
         if (report != nullptr) {
-            report->AddFrame(dt, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                                     .count());
+            game::RunReportedFrame(loop, dt, PlayedProgram(shown), *report);
+        } else {
+            loop.RunFrame(dt);
         }
         result.screenshotsSaved = SaveScreenshots(render, options.screenshots) && result.screenshotsSaved;
     }
@@ -175,9 +179,7 @@ std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSyste
     if (!options.autoplay) {
         return live;
     }
-    const game::IPlayedProgram& program =
-        shown.game ? static_cast<const game::IPlayedProgram&>(*shown.game) : *shown.application;
-    return std::make_unique<game::AutoPlayer>(std::move(live), program, report);
+    return std::make_unique<game::AutoPlayer>(std::move(live), PlayedProgram(shown), report);
 }
 
 // The window comes before the sound, so that a missing display is the first thing the run reports.
@@ -208,7 +210,7 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
     const DisposablePtr uiDrawing = AttachUi(render);
     AddPlatformHandlers(loop, input, render);
     const RunResult result =
-        RunFrames(loop, options, replay.get(), render, options.autoplay ? &report : nullptr);
+        RunFrames(loop, options, replay.get(), render, shown, options.autoplay ? &report : nullptr);
     if (!options.reportPath.empty()) {
         report.Write(options.reportPath, Application::PeakResidentMemoryKiB());
     }

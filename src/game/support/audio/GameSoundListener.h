@@ -21,7 +21,8 @@ struct CommonPlayerData;
 template <class T>
 class ICommonPlayerDataService;
 
-/// Bound in the game scene. Initialize starts the music of the player's CurrentLevel and listens on the
+/// Bound in the game scene. Initialize loads the effects, starts the music of the player's CurrentLevel
+/// (streamed) and listens on the
 /// scene's bus: SignalCollectResource plays the pickup, SignalKilledEnemies the knock-out, the finish
 /// pop-up ("FinishPopUp") becoming the active window of the Local layer the level finish, and
 /// SignalFinishEvolution (the next level starts, CurrentLevel already advanced) the new level's music.
