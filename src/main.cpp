@@ -54,9 +54,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::unique_ptr<IRenderDevice> OpenDevice(bool headless) {
+std::unique_ptr<IRenderDevice> OpenDevice(const AppOptions& options) {
+    WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen;
     try {
-        return CreateRenderDevice(headless);
+        return CreateRenderDevice(options.headless, window);
     } catch (const std::exception& e) {
         throw NoDisplay(std::string("cannot open the game window: ") + e.what());
     }
@@ -64,8 +68,8 @@ std::unique_ptr<IRenderDevice> OpenDevice(bool headless) {
 
 // The render system lives until the process ends: closing it would unload the GL driver, whose one-time
 // allocations LeakSanitizer would then report as leaks, and the process's end closes the window anyway.
-RenderSystem& KeptRenderSystem(bool headless) {
-    static RenderSystem* const render = new RenderSystem(OpenDevice(headless));
+RenderSystem& KeptRenderSystem(const AppOptions& options) {
+    static RenderSystem* const render = new RenderSystem(OpenDevice(options));
     return *render;
 }
 
@@ -180,7 +184,7 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
     Random::InitState(seed);
     auto recorder =
         options.recordPath.empty() ? nullptr : std::make_unique<InputRecorder>(options.recordPath, seed);
-    RenderSystem& render = KeptRenderSystem(options.headless);
+    RenderSystem& render = KeptRenderSystem(options);
     Audio::Init(options.headless);
     FrameLoop loop;
     loop.SetRenderEnabled(!options.headless);
