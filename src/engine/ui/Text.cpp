@@ -96,15 +96,32 @@ std::shared_ptr<Font> Text::GetFont() const {
     return font_;
 }
 
+Text::Raster Text::RasterNow() const {
+    const Canvas* canvas = GetCanvas();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+    return {GetFont(), pixelSize, static_cast<float>(fontSize_) / static_cast<float>(pixelSize)};
+}
+
+float Text::PreferredWidth() const {
+    if (text_.empty() || fontSize_ <= 0) {
+        return 0.0f;
+    }
+    const auto [font, pixelSize, unit] = RasterNow();
+    const Typesetter typesetter(*font, pixelSize);
+    const std::u32string codepoints = DecodeUtf8(text_);
+    float widest = 0.0f;
+    for (const auto line : typesetter.Lines(codepoints, std::numeric_limits<float>::infinity())) {
+        widest = std::max(widest, typesetter.Measure(line));
+    }
+    return widest * unit;
+}
+
 void Text::Populate(UiMesh& mesh, float alpha) const {
     if (text_.empty() || fontSize_ <= 0) {
         return;
     }
-    const std::shared_ptr<Font> font = GetFont();
-    const Canvas* canvas = GetCanvas();
-    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-    const float unit = static_cast<float>(fontSize_) / static_cast<float>(pixelSize);
+    const auto [font, pixelSize, unit] = RasterNow();
     const Rect rect = GetRectTransform().GetRect();
     const FontMetrics metrics = font->Metrics(pixelSize);
     const Typesetter typesetter(*font, pixelSize);
