@@ -36,6 +36,8 @@ public:
     std::shared_ptr<GameState> GetData() override { return state; }
     void Remove() override { state = std::make_shared<GameState>(GameState::Empty()); }
     void Save() override { texts.push_back(SharedJsonSettings::Write(JsonRecord<GameState>::Write(*state))); }
+    Subject<std::string>& Written() override { return written; }
+    Subject<std::string> written;
     void SetAside(std::string_view reason) override {
         state = std::make_shared<GameState>(GameState::Empty());
         setAside.emplace_back(reason);
