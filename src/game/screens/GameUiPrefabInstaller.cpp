@@ -13,6 +13,7 @@
 #include "game/actors/TouchpadViewController.h"
 #include "game/screens/CanvasCamera.h"
 #include "game/screens/ECameraType.h"
+#include "game/screens/hud/EdgeMarker.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceViewController.h"
 #include "game/screens/popups/CompleteGame.h"
@@ -74,6 +75,7 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     BindView<ConsentPopUpViewController, ConsentPopUpTarget>(container, "ui/ConsentPopUp", canvas);
     BindView<TouchpadViewController, TouchpadView>(container, "ui/Touchpad", canvas);
     BindView<PauseButtonViewController, PauseButtonView>(container, "ui/PauseButton", canvas);
+    BindView<EdgeMarkerViewController, EdgeMarkerView>(container, "ui/EdgeMarker", canvas);
 }
 
 }  // namespace sixages::game
