@@ -35,9 +35,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/persistence/BackgroundCompletions.h"
+#include "game/shell/ApplicationProgram.h"
 #include "game/shell/AutoPlayReport.h"
 #include "game/shell/AutoPlayer.h"
-#include "game/shell/ApplicationProgram.h"
 #include "game/shell/GameProgram.h"
 
 namespace {
@@ -128,8 +128,9 @@ bool AllScreenshotsReached(const std::vector<ScreenshotRequest>& screenshots, st
     bool reached = true;
     for (const ScreenshotRequest& shot : screenshots) {
         if (shot.frame > frames) {
-            std::fprintf(stderr, "sixages: no screenshot %s: the run ended after frame %lld, before frame %lld\n",
-                         shot.path.c_str(), static_cast<long long>(frames), static_cast<long long>(shot.frame));
+            std::fprintf(
+                stderr, "sixages: no screenshot %s: the run ended after frame %lld, before frame %lld\n",
+                shot.path.c_str(), static_cast<long long>(frames), static_cast<long long>(shot.frame));
             reached = false;
         }
     }
@@ -157,8 +158,9 @@ RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecor
         const auto start = std::chrono::steady_clock::now();
         loop.RunFrame(dt);
         if (report != nullptr) {
-            report->AddFrame(dt, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                                     .count());
+            report->AddFrame(
+                dt,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         result.screenshotsSaved = SaveScreenshots(render, options.screenshots) && result.screenshotsSaved;
     }
@@ -169,7 +171,8 @@ RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecor
 // Live input comes from SDL in a window and from nowhere headless; an autoplay run adds its own to it.
 std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSystem& render, const Shown& shown,
                                           game::AutoPlayReport& report) {
-    std::unique_ptr<IInputSource> live = options.headless ? nullptr : std::make_unique<SdlInput>(render.Device());
+    std::unique_ptr<IInputSource> live =
+        options.headless ? nullptr : std::make_unique<SdlInput>(render.Device());
     if (!options.autoplay) {
         return live;
     }
@@ -198,9 +201,11 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
     // The UI takes every input event first; F3 shows or hides the navigation mesh and the colliders.
     DebugView debug(render);
     debug.SetEnabled(options.debugDraw);
-    const DisposablePtr uiInput = input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
+    const DisposablePtr uiInput =
+        input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
     const DisposablePtr debugKey = input.AddSink([&debug](const InputEvent& event) {
-        if (event.kind == InputEventKind::DebugToggle) debug.Toggle();
+        if (event.kind == InputEventKind::DebugToggle)
+            debug.Toggle();
     });
     const DisposablePtr uiDrawing = AttachUi(render);
     AddPlatformHandlers(loop, input, render);
@@ -248,7 +253,8 @@ int main(int argc, char** argv) {
     }
     // An autoplay run starts at the splash and presses New game through the menu, unless it is sent straight
     // into the game scene.
-    if (options.autoplay && !options.scene.empty() && options.scene != "Game" && options.scene != "SplashScene") {
+    if (options.autoplay && !options.scene.empty() && options.scene != "Game" &&
+        options.scene != "SplashScene") {
         std::fprintf(stderr, "sixages: --autoplay plays from the splash or the game scene; drop --scene %s\n",
                      options.scene.c_str());
         return kExitUsage;

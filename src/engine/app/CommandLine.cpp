@@ -44,8 +44,8 @@ void ParseWindowSize(const std::string& text, AppOptions& options) {
     const int height = ParseNumber<int>("--window", text.substr(x + 1));
     for (const int side : {width, height}) {
         if (side < kMinWindowSide || side > kMaxWindowSide) {
-            throw std::invalid_argument("--window sides must lie in " + std::to_string(kMinWindowSide) + ".." +
-                                        std::to_string(kMaxWindowSide) + ", got " + text);
+            throw std::invalid_argument("--window sides must lie in " + std::to_string(kMinWindowSide) +
+                                        ".." + std::to_string(kMaxWindowSide) + ", got " + text);
         }
     }
     options.windowWidth = width;
@@ -149,8 +149,10 @@ std::string UsageText() {
            "  --record FILE         write the session's input, frame by frame, to FILE\n"
            "  --replay FILE         play the input recorded in FILE, with its seed and frame times\n"
            "  --screenshot FILE@N   save frame N (counted from 1) as a PNG; may be repeated\n"
-           "  --scene NAME          start elsewhere than the splash: Game (straight into play), Demo, or a scene\n"
-           "  --autoplay            the game plays itself, from the splash through the menu (or --scene Game)\n"
+           "  --scene NAME          start elsewhere than the splash: Game (straight into play), Demo, or a "
+           "scene\n"
+           "  --autoplay            the game plays itself, from the splash through the menu (or --scene "
+           "Game)\n"
            "  --report FILE         with --autoplay: write a JSON summary of the run to FILE at its end\n"
            "  --window WxH          open the window at W x H (headless: lay the UI out for that size)\n"
            "  --fullscreen          open the window full screen\n"

@@ -37,7 +37,8 @@ struct AppOptions {
     std::optional<std::int64_t> frames;
     /// Seed of the global Random.
     std::uint32_t seed = Random::DefaultSeed;
-    /// Fixed frame time; headless runs default to 1/60 s. [Units: s] [Limit: > 0, <= FrameLoop::kMaxFrameTime]
+    /// Fixed frame time; headless runs default to 1/60 s. [Units: s] [Limit: > 0, <=
+    /// FrameLoop::kMaxFrameTime]
     std::optional<float> dt;
     /// Root of the persistent data; the XDG default when not given (an empty --data-dir is refused).
     std::string dataDir;

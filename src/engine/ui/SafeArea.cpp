@@ -83,7 +83,8 @@ Rect SafeArea::ScreenRect() {
     const float maxY = screen.y / 3.0f;
     const float left = std::min(in.left, maxX);
     const float bottom = std::min(in.bottom, maxY);
-    return {left, bottom, screen.x - left - std::min(in.right, maxX), screen.y - bottom - std::min(in.top, maxY)};
+    return {left, bottom, screen.x - left - std::min(in.right, maxX),
+            screen.y - bottom - std::min(in.top, maxY)};
 }
 
 void SafeAreaFitter::FitAll() {
@@ -102,7 +103,8 @@ void SafeAreaFitter::OnDisable() {
 
 void SafeAreaFitter::Fit() {
     const SceneObject* parentObject = ParentOf(GetSceneObject());
-    const RectTransform* parent = parentObject != nullptr ? parentObject->GetComponent<RectTransform>() : nullptr;
+    const RectTransform* parent =
+        parentObject != nullptr ? parentObject->GetComponent<RectTransform>() : nullptr;
     if (parent == nullptr) {
         return;
     }

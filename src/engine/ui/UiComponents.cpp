@@ -191,7 +191,8 @@ void RegisterUiComponents() {
         .Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
     RegisterBehaviour<GraphicRaycaster>("GraphicRaycaster");
     RegisterBehaviour<SafeAreaFitter>("SafeAreaFitter").Field("margin", &SafeAreaFitter::SetMargin);
-    RegisterBehaviour<OrientationLayout>("OrientationLayout").Field("landscape", &OrientationLayout::SetLandscape);
+    RegisterBehaviour<OrientationLayout>("OrientationLayout")
+        .Field("landscape", &OrientationLayout::SetLandscape);
     RegisterGraphic(RegisterBehaviour<UiImage>("Image")
                         .Field("shape", &UiImage::SetShape)
                         .Field("sprite", &UiImage::SetSpritePath)

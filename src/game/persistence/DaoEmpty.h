@@ -27,7 +27,9 @@ public:
     void Remove() override { _data = nullptr; }
     /// Forgets the record: there is no file to keep.
     void SetAside(std::string_view) override { _data = nullptr; }
-    void ReportWrites(std::function<void(const std::string& error)> report) override { _report = std::move(report); }
+    void ReportWrites(std::function<void(const std::string& error)> report) override {
+        _report = std::move(report);
+    }
 
 private:
     static inline const std::string kNoPath;

@@ -67,7 +67,9 @@ public:
     }
     void Remove() override { RemoveFile(); }
     void SetAside(std::string_view reason) override { SetFileAside(reason); }
-    void ReportWrites(std::function<void(const std::string& error)> report) override { _report = std::move(report); }
+    void ReportWrites(std::function<void(const std::string& error)> report) override {
+        _report = std::move(report);
+    }
 
 private:
     std::function<void(const std::string& error)> _report;

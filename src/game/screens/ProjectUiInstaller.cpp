@@ -19,7 +19,8 @@ namespace sixages::game {
 
 void ProjectUiInstaller::InstallBindings(Container& container) {
     VelvixInstaller(EWindowLayer::Project).InstallBindings(container);
-    SafeArea::SetConfiguredInsets(ReadSafeAreaSetting(std::filesystem::path(Application::PersistentDataPath()) / "settings.json"));
+    SafeArea::SetConfiguredInsets(
+        ReadSafeAreaSetting(std::filesystem::path(Application::PersistentDataPath()) / "settings.json"));
     InstantiateParams params;
     params.scene = &Scene::Persistent();
     PrefabLibrary& templates = PrefabLibrary::Main();

@@ -44,7 +44,8 @@ EdgeInsets ReadSafeAreaSetting(const std::filesystem::path& settings) {
         SafeArea::Check(insets);
         return insets;
     } catch (const std::exception& e) {
-        Log::Error(settings.string() + ": " + kSafeAreaSetting + ": " + e.what() + "; the screen's edges are used");
+        Log::Error(settings.string() + ": " + kSafeAreaSetting + ": " + e.what() +
+                   "; the screen's edges are used");
         return {};
     }
 }

@@ -12,7 +12,8 @@ namespace sixages::game {
 inline constexpr const char* kSafeAreaSetting = "safeAreaInsets";
 
 /// The insets `settings` asks for; none when the file or the member is missing. A member that is not an
-/// object of finite numbers in range is logged as an error naming the file and the member, and counts as none.
+/// object of finite numbers in range is logged as an error naming the file and the member, and counts as
+/// none.
 EdgeInsets ReadSafeAreaSetting(const std::filesystem::path& settings);
 
 }  // namespace sixages::game

@@ -10,10 +10,10 @@ namespace sixages {
 namespace {
 
 TEST(CommandLine, ParsesEveryFlag) {
-    const AppOptions o =
-        ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--dt", "0.02", "--data-dir",
-                          "/tmp/x", "--record", "in.jsonl", "--scene", "Demo", "--debug-draw", "--version",
-                          "--autoplay", "--report", "run.json", "--window", "960x540", "--fullscreen"});
+    const AppOptions o = ParseCommandLine(
+        {"--headless", "--frames",   "120",      "--seed",   "7",        "--dt",    "0.02",
+         "--data-dir", "/tmp/x",     "--record", "in.jsonl", "--scene",  "Demo",    "--debug-draw",
+         "--version",  "--autoplay", "--report", "run.json", "--window", "960x540", "--fullscreen"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 7u);

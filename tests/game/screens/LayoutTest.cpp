@@ -22,8 +22,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/screens/hud/PauseButton.h"
-#include "game/screens/menus/MenuViews.h"
 #include "game/screens/hud/ResourceView.h"
+#include "game/screens/menus/MenuViews.h"
 #include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
 #include "game/ui_framework/CustomButton.h"
@@ -92,8 +92,8 @@ void CheckScreen(const std::string& screen, const std::vector<SceneObject*>& roo
     ASSERT_FALSE(drawn.empty());
     for (SceneObject* object : drawn) {
         const Rect r = PixelRect(*object->GetComponent<RectTransform>());
-        EXPECT_TRUE(Inside(r, safe)) << PathOf(*object) << " at " << r.x << "," << r.y << " " << r.width << "x"
-                                     << r.height << " leaves the safe area";
+        EXPECT_TRUE(Inside(r, safe)) << PathOf(*object) << " at " << r.x << "," << r.y << " " << r.width
+                                     << "x" << r.height << " leaves the safe area";
         if (const auto* text = object->GetComponent<Text>()) {
             EXPECT_LE(text->PreferredWidth(), object->GetComponent<RectTransform>()->GetRect().width + kSlack)
                 << PathOf(*object) << " \"" << text->GetText() << "\" runs out of its box";
@@ -124,7 +124,8 @@ void CheckScreen(const std::string& screen, const std::vector<SceneObject*>& roo
 SceneObject& Child(SceneObject& object, const std::string& name) {
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) {
-        if (t.GetChild(i).GetSceneObject().Name() == name) return t.GetChild(i).GetSceneObject();
+        if (t.GetChild(i).GetSceneObject().Name() == name)
+            return t.GetChild(i).GetSceneObject();
     }
     throw std::out_of_range(name + " is not a child of " + object.Name());
 }
@@ -143,7 +144,7 @@ protected:
 };
 
 TEST_F(Layout, EveryScreenFitsTheSafeAreaAtPhoneSizesInBothOrientations) {
-    const std::vector<Vector2> sizes = {{360, 640},  {540, 960}, {1080, 1920},
+    const std::vector<Vector2> sizes = {{360, 640},   {540, 960}, {1080, 1920},
                                         {1440, 3200}, {960, 540}, {2560, 1440}};
     Start();
     // The main menu's template over a canvas of its own, as the menu scene lays it out.
@@ -162,7 +163,8 @@ TEST_F(Layout, EveryScreenFitsTheSafeAreaAtPhoneSizesInBothOrientations) {
             const std::string at = SizeName(size) + (insets == EdgeInsets{} ? "" : " notch");
             Canvas::SetScreenSize(size);
             SafeArea::SetConfiguredInsets(insets);
-            CheckScreen("menu " + at, {&menuContent}, {&Child(menuContent, "Title"), &Child(menuContent, "Panel")});
+            CheckScreen("menu " + at, {&menuContent},
+                        {&Child(menuContent, "Title"), &Child(menuContent, "Panel")});
             CheckScreen("start " + at, {&Child(start, "Content")}, {});
         }
     }

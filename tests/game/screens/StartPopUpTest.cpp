@@ -72,20 +72,17 @@ TEST_P(StartPopUpLevels, NamesTheLevelsResourceWithItsIcon) {
     EXPECT_EQ(view->KillText().GetText(), GetParam().kill);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartPopUp, StartPopUpLevels,
-                         ::testing::Values(
-                             LevelResource{0, "Meat", "ui/icons/meat.png", "Stone Age", "Collect 10", "Knock out 5"},
-                             LevelResource{1, "Copper", "ui/icons/copper.png", "Bronze Age", "Collect 15",
-                                           "Knock out 7"},
-                             LevelResource{2, "Gold", "ui/icons/gold-nugget.png", "Iron Age", "Collect 20",
-                                           "Knock out 10"},
-                             LevelResource{3, "Gold", "ui/icons/gold-coin.png", "Middle Ages", "Collect 25",
-                                           "Knock out 15"},
-                             LevelResource{4, "Grenade", "ui/icons/grenade.png", "Industrial Age", "Collect 30",
-                                           "Knock out 20"},
-                             LevelResource{5, "Ammunition", "ui/icons/ammunition.png", "Modern Age", "Collect 40",
-                                           "Knock out 30"}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(
+    StartPopUp, StartPopUpLevels,
+    ::testing::Values(
+        LevelResource{0, "Meat", "ui/icons/meat.png", "Stone Age", "Collect 10", "Knock out 5"},
+        LevelResource{1, "Copper", "ui/icons/copper.png", "Bronze Age", "Collect 15", "Knock out 7"},
+        LevelResource{2, "Gold", "ui/icons/gold-nugget.png", "Iron Age", "Collect 20", "Knock out 10"},
+        LevelResource{3, "Gold", "ui/icons/gold-coin.png", "Middle Ages", "Collect 25", "Knock out 15"},
+        LevelResource{4, "Grenade", "ui/icons/grenade.png", "Industrial Age", "Collect 30", "Knock out 20"},
+        LevelResource{5, "Ammunition", "ui/icons/ammunition.png", "Modern Age", "Collect 40",
+                      "Knock out 30"}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(StartPopUp, APressOnOkStartsPlayClearsTheFirstStartAndOpensTheHud) {
     Start();

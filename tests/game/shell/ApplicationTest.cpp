@@ -354,7 +354,8 @@ InputEvent FromSdl(const SDL_Event& e) {
     SDL_PushEvent(&copy);
     std::vector<InputEvent> events;
     sdl.Poll(events);
-    const auto found = std::ranges::find_if(events, [](const InputEvent& m) { return m.kind != InputEventKind::Steer; });
+    const auto found =
+        std::ranges::find_if(events, [](const InputEvent& m) { return m.kind != InputEventKind::Steer; });
     return found != events.end() ? *found : InputEvent{};
 }
 
@@ -362,11 +363,11 @@ InputEvent QuestionKey(const char* action) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     const std::string a = action;
-    e.key.keysym.sym = a == "submit" ? SDLK_RETURN
-                       : a == "back" ? SDLK_ESCAPE
-                       : a == "left" ? SDLK_LEFT
+    e.key.keysym.sym = a == "submit"  ? SDLK_RETURN
+                       : a == "back"  ? SDLK_ESCAPE
+                       : a == "left"  ? SDLK_LEFT
                        : a == "right" ? SDLK_RIGHT
-                                     : SDLK_DOWN;
+                                      : SDLK_DOWN;
     return FromSdl(e);
 }
 
@@ -374,11 +375,11 @@ InputEvent QuestionPad(const char* action) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERBUTTONDOWN;
     const std::string a = action;
-    e.cbutton.button = a == "submit" ? SDL_CONTROLLER_BUTTON_A
-                       : a == "back" ? SDL_CONTROLLER_BUTTON_B
-                       : a == "left" ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
+    e.cbutton.button = a == "submit"  ? SDL_CONTROLLER_BUTTON_A
+                       : a == "back"  ? SDL_CONTROLLER_BUTTON_B
+                       : a == "left"  ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
                        : a == "right" ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT
-                                     : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+                                      : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
     return FromSdl(e);
 }
 
@@ -420,7 +421,8 @@ TEST_P(QuestionFocus, StaysInsideTheQuestionAndBackAnswersNo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, QuestionFocus,
-                         ::testing::Values(QuestionKeys{"keyboard", QuestionKey}, QuestionKeys{"gamepad", QuestionPad}),
+                         ::testing::Values(QuestionKeys{"keyboard", QuestionKey},
+                                           QuestionKeys{"gamepad", QuestionPad}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // The whole path driven by SDL's own key or gamepad events, recorded as the program records a session.

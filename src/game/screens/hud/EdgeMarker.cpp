@@ -50,7 +50,8 @@ void EdgeMarkerView::RegisterType() {
 
 std::optional<Vector2> EdgePoint(Vector3 projected, Vector2 screen, const Rect& safe, float inset) {
     const bool ahead = projected.z > 0.0f;
-    if (ahead && projected.x >= 0.0f && projected.y >= 0.0f && projected.x <= screen.x && projected.y <= screen.y) {
+    if (ahead && projected.x >= 0.0f && projected.y >= 0.0f && projected.x <= screen.x &&
+        projected.y <= screen.y) {
         return std::nullopt;
     }
     const Vector2 centre = safe.Center();
@@ -60,7 +61,8 @@ std::optional<Vector2> EdgePoint(Vector3 projected, Vector2 screen, const Rect& 
     }
     const float halfWidth = std::max(safe.width * 0.5f - inset, 0.0f);
     const float halfHeight = std::max(safe.height * 0.5f - inset, 0.0f);
-    const float reach = std::max(std::abs(way.x) / std::max(halfWidth, 1e-3f), std::abs(way.y) / std::max(halfHeight, 1e-3f));
+    const float reach =
+        std::max(std::abs(way.x) / std::max(halfWidth, 1e-3f), std::abs(way.y) / std::max(halfHeight, 1e-3f));
     if (!(reach > 0.0f)) {
         return Vector2{centre.x, centre.y + halfHeight};
     }
@@ -97,7 +99,8 @@ std::optional<Vector2> EdgeMarkerViewController::Place() const {
     }
     Transform* player = FirstLinked(_world->GetFilter<Inc<PlayerComponent, LinkComponent>>());
     Transform* cameraObject = FirstLinked(_world->GetFilter<Inc<CameraComponent, LinkComponent>>());
-    const Camera* camera = cameraObject != nullptr ? cameraObject->GetSceneObject().GetComponent<Camera>() : nullptr;
+    const Camera* camera =
+        cameraObject != nullptr ? cameraObject->GetSceneObject().GetComponent<Camera>() : nullptr;
     if (player == nullptr || camera == nullptr) {
         return std::nullopt;
     }
@@ -107,8 +110,10 @@ std::optional<Vector2> EdgeMarkerViewController::Place() const {
     const Vector3 from = player->Position();
     float nearest = std::numeric_limits<float>::max();
     std::optional<Vector3> target;
-    for (Entity pickable : _world->GetFilter<Inc<PickableComponent, LinkComponent>, Exc<IsAvailable>>().Each()) {
-        const Vector3 projected = projector.WorldToScreenPoint(pickable.Get<LinkComponent>().View->GetTransform().Position());
+    for (Entity pickable :
+         _world->GetFilter<Inc<PickableComponent, LinkComponent>, Exc<IsAvailable>>().Each()) {
+        const Vector3 projected =
+            projector.WorldToScreenPoint(pickable.Get<LinkComponent>().View->GetTransform().Position());
         if (!EdgePoint(projected, screen, {0, 0, screen.x, screen.y}, 0.0f)) {
             return std::nullopt;  // one is on the screen
         }

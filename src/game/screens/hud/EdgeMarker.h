@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/di/Deps.h"
 #include "engine/di/Roles.h"
-#include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Rect.h"
 #include "game/screens/LevelIconView.h"

@@ -60,10 +60,10 @@ void ConsentPopUpViewController::Initialize() {
     CustomUIComponentExtensions::BindClick(View->Yes(), [this] { Confirm(true); });
     // Escape, a gamepad's B or Android's Back answer No: the player asked to go back.
     AddTo(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) {
-              if (InFocus()) {
-                  Confirm(false);
-              }
-          }),
+        if (InFocus()) {
+            Confirm(false);
+        }
+    }),
           *View);
 }
 

@@ -41,7 +41,8 @@ void FinishPopUpViewController::Initialize() {
     WireButton(View->GetButton(), [this] { OnCompleteButtonClick(); });
     AddTo(_signalBus->Subscribe<SignalActiveWindow>(
               [this](const SignalActiveWindow& signal) {
-                  if (!_playStart && signal.Window != nullptr && signal.Window->Name() == GameHudWindow::kName) {
+                  if (!_playStart && signal.Window != nullptr &&
+                      signal.Window->Name() == GameHudWindow::kName) {
                       _playStart = Time::CurrentTime();
                   }
               },

@@ -49,10 +49,10 @@ void InGameMenuViewController::Initialize() {
     CustomUIComponentExtensions::BindClick(View->Continue(), [this] { OnContinue(); });
     CustomUIComponentExtensions::BindClick(View->SaveGame(), [this] { OnSaveGame(); });
     AddTo(_gameState->Written().Subscribe([this](const std::string& error) {
-              if (std::exchange(_saving, false)) {
-                  View->Notice().SetText(error.empty() ? "Game saved" : "Not saved: " + error);
-              }
-          }),
+        if (std::exchange(_saving, false)) {
+            View->Notice().SetText(error.empty() ? "Game saved" : "Not saved: " + error);
+        }
+    }),
           *View);
 }
 
