@@ -32,18 +32,6 @@ float Usable(float inset) {
     return std::isfinite(inset) && inset > 0.0f ? inset : 0.0f;
 }
 
-// The bounds of `rect` in screen pixels.
-Rect ScreenBounds(const RectTransform& rect) {
-    const auto corners = rect.WorldCorners();
-    Vector2 low{corners[0].x, corners[0].y};
-    Vector2 high = low;
-    for (const Vector3& c : corners) {
-        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
-        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 float Fraction(float value, float start, float length) {
     return length > 0.0f ? std::clamp((value - start) / length, 0.0f, 1.0f) : 0.0f;
 }
@@ -108,7 +96,7 @@ void SafeAreaFitter::Fit() {
     if (parent == nullptr) {
         return;
     }
-    const Rect area = ScreenBounds(*parent);
+    const Rect area = parent->WorldRect();
     const Rect safe = SafeArea::ScreenRect();
     RectTransform& rect = RectTransform::Of(GetSceneObject());
     rect.SetAnchorMin({Fraction(safe.x, area.x, area.width), Fraction(safe.y, area.y, area.height)});

@@ -39,15 +39,6 @@ std::string SizeName(Vector2 size) {
     return std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
 }
 
-Rect PixelRect(const RectTransform& rect) {
-    const auto corners = rect.WorldCorners();
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (const Vector3& c : corners) {
-        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
            inner.x + inner.width <= outer.x + outer.width + kSlack &&
@@ -91,7 +82,7 @@ void CheckScreen(const std::string& screen, const std::vector<SceneObject*>& roo
     for (SceneObject* root : roots) Drawn(*root, drawn);
     ASSERT_FALSE(drawn.empty());
     for (SceneObject* object : drawn) {
-        const Rect r = PixelRect(*object->GetComponent<RectTransform>());
+        const Rect r = object->GetComponent<RectTransform>()->WorldRect();
         EXPECT_TRUE(Inside(r, safe)) << PathOf(*object) << " at " << r.x << "," << r.y << " " << r.width
                                      << "x" << r.height << " leaves the safe area";
         if (const auto* text = object->GetComponent<Text>()) {
@@ -105,7 +96,7 @@ void CheckScreen(const std::string& screen, const std::vector<SceneObject*>& roo
         }
         for (SceneObject* other : drawn) {
             if (other < object && other->GetTransform().Parent() == object->GetTransform().Parent()) {
-                EXPECT_FALSE(Overlap(r, PixelRect(*other->GetComponent<RectTransform>())))
+                EXPECT_FALSE(Overlap(r, other->GetComponent<RectTransform>()->WorldRect()))
                     << PathOf(*object) << " overlaps " << PathOf(*other);
             }
         }
@@ -113,8 +104,8 @@ void CheckScreen(const std::string& screen, const std::vector<SceneObject*>& roo
     for (SceneObject* a : apart) {
         for (SceneObject* b : apart) {
             if (a < b) {
-                EXPECT_FALSE(Overlap(PixelRect(*a->GetComponent<RectTransform>()),
-                                     PixelRect(*b->GetComponent<RectTransform>())))
+                EXPECT_FALSE(Overlap(a->GetComponent<RectTransform>()->WorldRect(),
+                                     b->GetComponent<RectTransform>()->WorldRect()))
                     << PathOf(*a) << " overlaps " << PathOf(*b);
             }
         }
