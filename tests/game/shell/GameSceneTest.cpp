@@ -71,9 +71,11 @@ protected:
 
 TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
     Context& game = StartGameScene();
-    auto bootstrap =
-        std::dynamic_pointer_cast<EcsMainBootstrap>(game.GetContainer().ResolveAll<ITickable>().front());
-    ASSERT_NE(bootstrap, nullptr);
+    std::shared_ptr<EcsMainBootstrap> bootstrap;
+    for (const auto& tickable : game.GetContainer().ResolveAll<ITickable>()) {
+        bootstrap = bootstrap ? bootstrap : std::dynamic_pointer_cast<EcsMainBootstrap>(tickable);
+    }
+    ASSERT_NE(bootstrap, nullptr) << "the bootstrap ticks with the scene";
     std::vector<std::string> names;
     for (IEcsRunSystem* entry : bootstrap->Systems().RunEntries()) {
         std::string name = TypeName(typeid(*entry));
