@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -163,14 +165,18 @@ TEST(FontLocator, AMissingSettingsPathIsAnErrorNamingIt) {
     }
 }
 
+// The file is written here: __FILE__ may be relative to a build directory the test does not run in.
 TEST(Font, AFileThatIsNoFontIsAnErrorNamingIt) {
     EXPECT_THROW(Font("/no/such/font.ttf"), std::runtime_error);
+    const std::string text = (std::filesystem::temp_directory_path() / "sixages-not-a-font.ttf").string();
+    std::ofstream(text) << "plain text, no font tables";
     try {
-        Font font(__FILE__);
-        ADD_FAILURE() << "read a source file as a font";
+        Font font(text);
+        ADD_FAILURE() << "read a text file as a font";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("Not a TrueType font: ") + __FILE__);
+        EXPECT_EQ(std::string(e.what()), "Not a TrueType font: " + text);
     }
+    std::filesystem::remove(text);
 }
 
 }  // namespace
