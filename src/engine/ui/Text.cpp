@@ -78,6 +78,11 @@ private:
     int pixelSize_;
 };
 
+// Height of `lines` lines, from the first one's ascent to the last one's descent. [Units: raster pixels]
+float BlockHeight(const FontMetrics& metrics, std::size_t lines) {
+    return static_cast<float>(lines - 1) * metrics.lineHeight + metrics.ascent - metrics.descent;
+}
+
 // Fractions of the rectangle's free space left of and below the block: 0, 0.5 or 1.
 float HorizontalShare(TextAnchor anchor) {
     return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
@@ -117,6 +122,18 @@ float Text::PreferredWidth() const {
     return widest * unit;
 }
 
+float Text::PreferredHeight() const {
+    if (text_.empty() || fontSize_ <= 0) {
+        return 0.0f;
+    }
+    const auto [font, pixelSize, unit] = RasterNow();
+    const Typesetter typesetter(*font, pixelSize);
+    const std::u32string codepoints = DecodeUtf8(text_);
+    const float maxWidth =
+        wrap_ ? GetRectTransform().GetRect().width / unit : std::numeric_limits<float>::infinity();
+    return BlockHeight(font->Metrics(pixelSize), typesetter.Lines(codepoints, maxWidth).size()) * unit;
+}
+
 void Text::Populate(UiMesh& mesh, float alpha) const {
     if (text_.empty() || fontSize_ <= 0) {
         return;
@@ -129,8 +146,7 @@ void Text::Populate(UiMesh& mesh, float alpha) const {
     const float maxWidth = wrap_ ? rect.width / unit : std::numeric_limits<float>::infinity();
     const auto lines = typesetter.Lines(codepoints, maxWidth);
 
-    const float blockHeight =
-        (static_cast<float>(lines.size() - 1) * metrics.lineHeight + metrics.ascent - metrics.descent) * unit;
+    const float blockHeight = BlockHeight(metrics, lines.size()) * unit;
     const float blockBottom = rect.y + (rect.height - blockHeight) * VerticalShare(alignment_);
     float baseline = blockBottom + blockHeight - metrics.ascent * unit;
     const Color color = VertexColor(alpha);

@@ -49,6 +49,9 @@ public:
     /// The width of its widest line, unwrapped, as drawn at its canvas's current scale: more than the
     /// rectangle's width means it runs out of it. [Units: local (canvas units)]
     float PreferredWidth() const;
+    /// The height of its lines as they wrap in the rectangle (when wrapping is on), drawn at its canvas's
+    /// current scale: more than the rectangle's height means they run out of it. [Units: local]
+    float PreferredHeight() const;
 
     void Populate(UiMesh& mesh, float alpha) const override;
 

@@ -1,6 +1,7 @@
-// The screens a player meets, laid out at phone sizes in both orientations, with and without a notch: every
-// drawn element inside the safe area, no two neighbours over each other, no text running out of its box
-// (the HUD's counters at their widest, "999/999") and every button a finger's size.
+// The screens a player meets (the menu, the start pop-up, the HUD in play, the in-game menu, the question),
+// laid out at phone sizes in both orientations, with and without a notch: every drawn element inside the safe
+// area, no two neighbours over each other, no text running out of its box (the HUD's counters at their
+// widest, "999/999") and every button a finger's size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,10 +24,13 @@
 #include "engine/ui/Text.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceView.h"
+#include "game/screens/menus/MainMenu.h"
 #include "game/screens/menus/MenuViews.h"
+#include "game/screens/popups/ConsentPopUp.h"
 #include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
 #include "game/ui_framework/CustomButton.h"
+#include "game/ui_framework/UiExtensions.h"
 
 namespace sixages::game {
 namespace {
@@ -86,7 +90,12 @@ void CheckScreen(const std::string& screen, const std::vector<SceneObject*>& roo
         EXPECT_TRUE(Inside(r, safe)) << PathOf(*object) << " at " << r.x << "," << r.y << " " << r.width
                                      << "x" << r.height << " leaves the safe area";
         if (const auto* text = object->GetComponent<Text>()) {
-            EXPECT_LE(text->PreferredWidth(), object->GetComponent<RectTransform>()->GetRect().width + kSlack)
+            const Rect box = object->GetComponent<RectTransform>()->GetRect();
+            // Wrapping lines must fit the height; a line that cannot wrap (no space, or wrapping off) the
+            // width.
+            const bool oneLine = !text->Wrap() || text->GetText().find(' ') == std::string::npos;
+            EXPECT_TRUE(text->PreferredHeight() <= box.height + kSlack &&
+                        (!oneLine || text->PreferredWidth() <= box.width + kSlack))
                 << PathOf(*object) << " \"" << text->GetText() << "\" runs out of its box";
         }
         if (object->GetComponent<Selectable>() != nullptr) {
@@ -180,6 +189,14 @@ TEST_F(Layout, EveryScreenFitsTheSafeAreaAtPhoneSizesInBothOrientations) {
         Canvas::SetScreenSize(size);
         SafeArea::SetConfiguredInsets({0, size.y * 0.04f, 0, size.y * 0.02f});
         CheckScreen("in-game menu " + at, {&paused}, {});
+    }
+    UiExtensions::OpenQuestionPopUp(game->GetContainer().GetSignalBus(),
+                                    MainMenuViewController::kNewGameQuestion, [](bool) {});
+    SceneObject& question = Child(Game<ConsentPopUpTarget>()->GetSceneObject(), "Content");
+    for (const Vector2 size : sizes) {
+        Canvas::SetScreenSize(size);
+        SafeArea::SetConfiguredInsets({});
+        CheckScreen("question " + SizeName(size), {&question}, {});
     }
 }
 
