@@ -52,8 +52,14 @@ TEST_F(InGameMenu, OpensFromThePauseButtonOrBackSavesWithoutClosingAndContinuesO
     }
     EXPECT_TRUE(FileExists(Dir() / "gameState")) << "saved";
     EXPECT_EQ(LocalWindow(), "InGameMenu");
-    Frames(2);
-    EXPECT_EQ(Game<InGameMenuView>()->Notice().GetText(), "Game saved") << "once the store has written it";
+    // The notice follows when the writing thread has handed its result back, a little after the file is
+    // there.
+    const sixages::Text& notice = Game<InGameMenuView>()->Notice();
+    for (int i = 0; i < 10000 && notice.GetText() == "Saving..."; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(notice.GetText(), "Game saved") << "once the store has written it";
     Cancel();
     Frames(2);
     EXPECT_EQ(LocalWindow(), "GetType") << "back continues";
