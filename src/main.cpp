@@ -38,9 +38,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/persistence/BackgroundCompletions.h"
+#include "game/shell/ApplicationProgram.h"
 #include "game/shell/AutoPlayReport.h"
 #include "game/shell/AutoPlayer.h"
-#include "game/shell/ApplicationProgram.h"
 #include "game/shell/GameProgram.h"
 
 namespace {
@@ -60,9 +60,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::unique_ptr<IRenderDevice> OpenDevice(bool headless) {
+std::unique_ptr<IRenderDevice> OpenDevice(const AppOptions& options) {
+    WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen;
     try {
-        return CreateRenderDevice(headless);
+        return CreateRenderDevice(options.headless, window);
     } catch (const std::exception& e) {
         throw NoDisplay(std::string("cannot open the game window: ") + e.what());
     }
@@ -70,8 +74,8 @@ std::unique_ptr<IRenderDevice> OpenDevice(bool headless) {
 
 // The render system lives until the process ends: closing it would unload the GL driver, whose one-time
 // allocations LeakSanitizer would then report as leaks, and the process's end closes the window anyway.
-RenderSystem& KeptRenderSystem(bool headless) {
-    static RenderSystem* const render = new RenderSystem(OpenDevice(headless));
+RenderSystem& KeptRenderSystem(const AppOptions& options) {
+    static RenderSystem* const render = new RenderSystem(OpenDevice(options));
     return *render;
 }
 
@@ -130,8 +134,9 @@ bool AllScreenshotsReached(const std::vector<ScreenshotRequest>& screenshots, st
     bool reached = true;
     for (const ScreenshotRequest& shot : screenshots) {
         if (shot.frame > frames) {
-            std::fprintf(stderr, "sixages: no screenshot %s: the run ended after frame %lld, before frame %lld\n",
-                         shot.path.c_str(), static_cast<long long>(frames), static_cast<long long>(shot.frame));
+            std::fprintf(
+                stderr, "sixages: no screenshot %s: the run ended after frame %lld, before frame %lld\n",
+                shot.path.c_str(), static_cast<long long>(frames), static_cast<long long>(shot.frame));
             reached = false;
         }
     }
@@ -175,7 +180,8 @@ RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecor
 // Live input comes from SDL in a window and from nowhere headless; an autoplay run adds its own to it.
 std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSystem& render, const Shown& shown,
                                           game::AutoPlayReport& report) {
-    std::unique_ptr<IInputSource> live = options.headless ? nullptr : std::make_unique<SdlInput>(render.Device());
+    std::unique_ptr<IInputSource> live =
+        options.headless ? nullptr : std::make_unique<SdlInput>(render.Device());
     if (!options.autoplay) {
         return live;
     }
@@ -189,7 +195,7 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
     Random::InitState(seed);
     auto recorder =
         options.recordPath.empty() ? nullptr : std::make_unique<InputRecorder>(options.recordPath, seed);
-    RenderSystem& render = KeptRenderSystem(options.headless);
+    RenderSystem& render = KeptRenderSystem(options);
     Audio::Init(options.headless);
     FrameLoop loop;
     loop.SetRenderEnabled(!options.headless);
@@ -203,9 +209,11 @@ RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> 
     // The UI takes every input event first; F3 shows or hides the navigation mesh and the colliders.
     DebugView debug(render);
     debug.SetEnabled(options.debugDraw);
-    const DisposablePtr uiInput = input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
+    const DisposablePtr uiInput =
+        input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
     const DisposablePtr debugKey = input.AddSink([&debug](const InputEvent& event) {
-        if (event.kind == InputEventKind::DebugToggle) debug.Toggle();
+        if (event.kind == InputEventKind::DebugToggle)
+            debug.Toggle();
     });
     const DisposablePtr uiDrawing = AttachUi(render);
     AddPlatformHandlers(loop, input, render);
@@ -258,7 +266,8 @@ int main(int argc, char** argv) {
     }
     // An autoplay run starts at the splash and presses New game through the menu, unless it is sent straight
     // into the game scene.
-    if (options.autoplay && !options.scene.empty() && options.scene != "Game" && options.scene != "SplashScene") {
+    if (options.autoplay && !options.scene.empty() && options.scene != "Game" &&
+        options.scene != "SplashScene") {
         std::fprintf(stderr, "sixages: --autoplay plays from the splash or the game scene; drop --scene %s\n",
                      options.scene.c_str());
         return kExitUsage;

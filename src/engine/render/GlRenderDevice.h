@@ -23,6 +23,8 @@ public:
 
     ScreenSize PixelSize() const override;
     float DpiScale() const override;
+    /// None: SDL 2 reports no notch or rounded corners on the desktop.
+    EdgeInsets SafeAreaInsets() const override { return {}; }
     void BeginFrame() override;
     void BeginCamera(const CameraPass& pass) override;
     void DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool unlit,

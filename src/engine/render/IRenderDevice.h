@@ -26,6 +26,9 @@ public:
     virtual ScreenSize PixelSize() const = 0;
     /// Pixels per window point: 2 on a display that doubles them, 1 otherwise. [Limit: > 0]
     virtual float DpiScale() const = 0;
+    /// The edges of the drawable area that the display covers or cuts (notches, rounded corners), as the
+    /// platform reports them; zero where it reports none. [Units: pixels]
+    virtual EdgeInsets SafeAreaInsets() const = 0;
 
     /// Starts a frame at the current pixel size; colour starts black and depth empty.
     virtual void BeginFrame() = 0;

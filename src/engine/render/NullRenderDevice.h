@@ -59,6 +59,9 @@ public:
 
     ScreenSize PixelSize() const override { return size_; }
     float DpiScale() const override { return dpiScale_; }
+    EdgeInsets SafeAreaInsets() const override { return safeArea_; }
+    /// What SafeAreaInsets reports from now on, as a phone's notch would. [Units: pixels]
+    void SetSafeAreaInsets(EdgeInsets insets) { safeArea_ = insets; }
     void BeginFrame() override;
     void BeginCamera(const CameraPass& pass) override;
     void DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool unlit,
@@ -77,6 +80,7 @@ public:
 private:
     ScreenSize size_;
     float dpiScale_;
+    EdgeInsets safeArea_;
     RecordedFrame frame_;
     int frameCount_ = 0;
     std::set<std::uint32_t> textures_;

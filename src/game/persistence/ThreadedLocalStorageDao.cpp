@@ -120,6 +120,9 @@ void ThreadedLocalStorage::Write(Pool pool) {
                                      [weak, pool] {
                                          if (const auto self = weak.lock()) {
                                              self->Written(pool);
+                                             if (self->_report) {
+                                                 self->_report({});
+                                             }
                                          }
                                      },
                                      [weak, pool](const std::string& message) {
@@ -146,6 +149,9 @@ void ThreadedLocalStorage::Release(Pool pool) {
 
 void ThreadedLocalStorage::LogFailure(const std::string& message) const {
     Log::Error("Cannot save " + _paths.File.string() + ": " + message);
+    if (_report) {
+        _report(message);
+    }
 }
 
 const std::filesystem::path& ThreadedLocalStorage::ReadablePath() const {

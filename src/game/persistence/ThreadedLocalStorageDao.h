@@ -38,6 +38,8 @@ public:
     bool HasPendingSaves() const { return !_inFlight.empty() || _saveInProgress || _saveQueue != nullptr; }
     /// Number of pools waiting for reuse (two when idle).
     std::size_t IdlePoolCount() const { return _freeQueue.size(); }
+    /// Hears of every write that replaced the file (an empty text) and of every failed step (its message).
+    void SetWriteReport(std::function<void(const std::string& error)> report) { _report = std::move(report); }
 
 protected:
     /// Paths: the persistent-data directory joined with `filename`.
@@ -85,6 +87,7 @@ private:
     Pool _saveQueue;  // the one encoded save waiting for the write in progress, if any
     std::deque<std::shared_ptr<PendingSave>> _inFlight;  // in Save order, until they reach the queue
     SaveFilePaths _paths;
+    std::function<void(const std::string& error)> _report;
     bool _saveInProgress = false;
 };
 
@@ -119,6 +122,9 @@ public:
     }
     void Remove() override { RemoveFiles(); }
     void SetAside(std::string_view reason) override { SetFileAside(reason); }
+    void ReportWrites(std::function<void(const std::string& error)> report) override {
+        SetWriteReport(std::move(report));
+    }
 };
 
 }  // namespace sixages::game

@@ -13,6 +13,7 @@
 #include "game/actors/TouchpadViewController.h"
 #include "game/screens/CanvasCamera.h"
 #include "game/screens/ECameraType.h"
+#include "game/screens/hud/EdgeMarker.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceViewController.h"
 #include "game/screens/popups/CompleteGame.h"
@@ -69,11 +70,12 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     BindView<ResourceViewController, ResourceView>(container, "ui/ResourceView", canvas);
     BindView<JoystickViewController, JoystickView>(container, "ui/Joystick", canvas);
     BindView<InGameMenuViewController, InGameMenuView>(container, "ui/InGameMenu", canvas);
-    UiBindExtensions::BindUiView<FocusViewController, FocusView>(container, PrefabLibrary::Main().Load("ui/FocusView"),
-                                                                 nullptr, false);
+    UiBindExtensions::BindUiView<FocusViewController, FocusView>(
+        container, PrefabLibrary::Main().Load("ui/FocusView"), nullptr, false);
     BindView<ConsentPopUpViewController, ConsentPopUpTarget>(container, "ui/ConsentPopUp", canvas);
     BindView<TouchpadViewController, TouchpadView>(container, "ui/Touchpad", canvas);
     BindView<PauseButtonViewController, PauseButtonView>(container, "ui/PauseButton", canvas);
+    BindView<EdgeMarkerViewController, EdgeMarkerView>(container, "ui/EdgeMarker", canvas);
 }
 
 }  // namespace sixages::game

@@ -165,6 +165,7 @@ TEST(FontLocator, AMissingSettingsPathIsAnErrorNamingIt) {
     }
 }
 
+// The file is written here: __FILE__ may be relative to a build directory the test does not run in.
 TEST(Font, AFileThatIsNoFontIsAnErrorNamingIt) {
     EXPECT_THROW(Font("/no/such/font.ttf"), std::runtime_error);
     // A file of its own: __FILE__ may be relative to where the compiler ran (ccache's base_dir).
@@ -177,6 +178,7 @@ TEST(Font, AFileThatIsNoFontIsAnErrorNamingIt) {
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Not a TrueType font: " + text);
     }
+    std::filesystem::remove(text);
 }
 
 }  // namespace

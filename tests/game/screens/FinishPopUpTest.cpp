@@ -17,10 +17,11 @@ namespace {
 class FinishPopUp : public LevelFlowFixture {
 protected:
     // Starts at `level`, presses OK and meets the level's quest (signals of the whole amounts).
-    void CompleteLevel(int level, int resources, int kills) {
+    void CompleteLevel(int level, int resources, int kills, float playSeconds = 0.0f) {
         Progress().CurrentLevel = level;
         Start();
         PressOk();
+        Seconds(playSeconds);
         Kill(kills);
         Collect(resources);
         ASSERT_EQ(LocalWindow(), "FinishPopUp");
@@ -46,6 +47,21 @@ TEST_F(FinishPopUp, AdvancesToTheNextLevelOneAndAHalfSecondsAfterItIsShownWithou
     PressOk();
     EXPECT_EQ(ResourceText(), "0/15") << "the targets followed the level";
     EXPECT_EQ(KillText(), "0/7");
+}
+
+TEST_F(FinishPopUp, TellsWhatTheLevelTookBeforeItMovesOn) {
+    CompleteLevel(1, 15, 7, 65.0f);
+    const auto view = Game<FinishPopUpView>();
+    EXPECT_EQ(view->CollectedText().GetText(), "Collected 15 Copper");
+    EXPECT_EQ(view->KnockedOutText().GetText(), "Knocked out 7");
+    EXPECT_EQ(view->TimeText().GetText(), "Time 1:05") << "from OK to the last kill";
+    Seconds(2.0f);
+    PressOk();
+    Seconds(3.0f);
+    Kill(10);
+    Collect(20);
+    ASSERT_EQ(LocalWindow(), "FinishPopUp");
+    EXPECT_EQ(view->TimeText().GetText(), "Time 0:03") << "each level counts from its own start";
 }
 
 TEST_F(FinishPopUp, AfterTheLastLevelTheFirstComesAgain) {

@@ -367,9 +367,6 @@ TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedW
     EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp");
     EXPECT_EQ(question->Title().GetText(), MainMenuViewController::kNewGameQuestion);
     EXPECT_EQ(Selected(), "No") << "No is selected once the pop-up has appeared";
-    Send(Key(InputEventKind::Cancel));
-    Frames(2);
-    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp") << "back is refused until answered";
     Send(Key(InputEventKind::Submit));  // No
     Frames(30);
     EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "MainMenu");
@@ -388,17 +385,19 @@ TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedW
 // The whole path driven by SDL's own key or gamepad events, recorded as the program records a session.
 struct DeviceRun {
     const char* what;
-    std::function<SDL_Event(const char* action)> event;  // "submit", "back", "up", "down"
+    std::function<SDL_Event(const char* action)> event;  // "submit", "back", "cancel", "up", "down", ...
 };
 
 SDL_Event KeyEvent(const char* action) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     const std::string a = action;
-    e.key.keysym.sym = a == "submit" ? SDLK_RETURN
-                       : a == "back" ? SDLK_ESCAPE
-                       : a == "up"   ? SDLK_UP
-                                     : SDLK_DOWN;
+    e.key.keysym.sym = a == "submit"                  ? SDLK_RETURN
+                       : a == "back" || a == "cancel" ? SDLK_ESCAPE
+                       : a == "up"                    ? SDLK_UP
+                       : a == "left"                  ? SDLK_LEFT
+                       : a == "right"                 ? SDLK_RIGHT
+                                                      : SDLK_DOWN;
     return e;
 }
 
@@ -406,10 +405,13 @@ SDL_Event PadEvent(const char* action) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERBUTTONDOWN;
     const std::string a = action;
-    e.cbutton.button = a == "submit" ? SDL_CONTROLLER_BUTTON_A
-                       : a == "back" ? SDL_CONTROLLER_BUTTON_START
-                       : a == "up"   ? SDL_CONTROLLER_BUTTON_DPAD_UP
-                                     : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    e.cbutton.button = a == "submit"   ? SDL_CONTROLLER_BUTTON_A
+                       : a == "back"   ? SDL_CONTROLLER_BUTTON_START
+                       : a == "cancel" ? SDL_CONTROLLER_BUTTON_B
+                       : a == "up"     ? SDL_CONTROLLER_BUTTON_DPAD_UP
+                       : a == "left"   ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
+                       : a == "right"  ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT
+                                       : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
     return e;
 }
 
@@ -480,6 +482,73 @@ TEST_P(DeviceOnly, GoesFromTheMenuIntoPlayThroughTheInGameMenuAndBack) {
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceOnly,
                          ::testing::Values(DeviceRun{"keyboard", KeyEvent}, DeviceRun{"gamepad", PadEvent}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A question over the menu keeps the keyboard and the gamepad inside it: the arrows never reach the menu's
+// switches behind it (they once turned Sound off there), back answers No, and after a tap beside its
+// buttons an arrow brings the highlight back.
+struct QuestionKeys {
+    const char* what;
+    std::function<InputEvent(const char* action)> event;  // "submit", "cancel", "left", "right", "down"
+};
+
+void PrintTo(const QuestionKeys& keys, std::ostream* out) {
+    *out << keys.what;
+}
+
+InputEvent FromSdl(const SDL_Event& e) {
+    NullRenderDevice device;
+    SdlInput sdl(device);
+    SDL_Event copy = e;
+    SDL_PushEvent(&copy);
+    std::vector<InputEvent> events;
+    sdl.Poll(events);
+    const auto found =
+        std::ranges::find_if(events, [](const InputEvent& m) { return m.kind != InputEventKind::Steer; });
+    return found != events.end() ? *found : InputEvent{};
+}
+
+class QuestionFocus : public Application_, public ::testing::WithParamInterface<QuestionKeys> {
+protected:
+    void Press(const char* action) { Send(GetParam().event(action)); }
+};
+
+TEST_P(QuestionFocus, StaysInsideTheQuestionAndBackAnswersNo) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Put(Dir().string() + "commonPlayerData",
+        R"({"CurrentLevel":3,"ResourceAmount":0,"KillsAmount":4,"HasCactus":false,"FirstStart":false,"Tasks":[]})");
+    Container& menu = StartAtTheMenu();
+    const auto question = menu.Resolve<ConsentPopUpTarget>();
+    ASSERT_EQ(Selected(), "NewGame");
+    const int sound = PreferenceStore(PrefsFile()).GetInt("soundfxon", -1);
+    Press("submit");
+    Frames(40);
+    ASSERT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp");
+    ASSERT_EQ(Selected(), "No");
+    Press("left");
+    Press("down");
+    Press("left");
+    EXPECT_TRUE(Selected() == "Yes" || Selected() == "No") << Selected() << " is outside the question";
+    EXPECT_EQ(Shown(menu.Resolve<MainMenuView>()->Sound()), "On");
+    EXPECT_EQ(PreferenceStore(PrefsFile()).GetInt("soundfxon", -1), sound) << "the settings are left alone";
+    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp");
+
+    Tap(ScreenRectOf(question->Title()).Center());  // beside the buttons
+    EXPECT_EQ(Selected(), "none");
+    Press("right");
+    EXPECT_TRUE(Selected() == "Yes" || Selected() == "No") << "the arrow brings the highlight back";
+
+    Press("cancel");
+    Frames(30);
+    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "MainMenu") << "back answers the question";
+    EXPECT_EQ(Progress()->CurrentLevel, 3) << "with No";
+    EXPECT_EQ(Selected(), "NewGame");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, QuestionFocus,
+    ::testing::Values(QuestionKeys{"keyboard", [](const char* a) { return FromSdl(KeyEvent(a)); }},
+                      QuestionKeys{"gamepad", [](const char* a) { return FromSdl(PadEvent(a)); }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Walking with one device alone: what it holds, what it presses for OK, and the way the player should go
 // (screen up is world +Z, screen right +X).

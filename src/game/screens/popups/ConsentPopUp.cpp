@@ -1,11 +1,12 @@
 // Back is allowed again only until the pop-up is next shown: a later question must be answered too, which a
 // flag set once and never cleared would not ensure. A second press while the answer fades out is ignored,
-// so the action runs once per question.
+// so the action runs once per question. A back request the window stack refuses is taken as No.
 #include "game/screens/popups/ConsentPopUp.h"
 
 #include <utility>
 
 #include "engine/di/SignalBus.h"
+#include "engine/scene/AddTo.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -58,6 +59,13 @@ void ConsentPopUpViewController::Initialize() {
     });
     CustomUIComponentExtensions::BindClick(View->No(), [this] { Confirm(false); });
     CustomUIComponentExtensions::BindClick(View->Yes(), [this] { Confirm(true); });
+    // Escape, a gamepad's B or Android's Back answer No: the player asked to go back.
+    AddTo(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) {
+        if (InFocus()) {
+            Confirm(false);
+        }
+    }),
+          *View);
 }
 
 void ConsentPopUpViewController::OnShow() {
