@@ -236,6 +236,24 @@ TEST_F(RenderSystem, BlobShadowsLieOnTheGroundAndFadeAsTheObjectRises) {
     EXPECT_TRUE(RenderFrame().sprites.empty());
 }
 
+// The player walks on the ground plane at 0 with a shadow whose ground is the navigation mesh's height.
+TEST_F(RenderSystem, BlobShadowsShowUnderFeetJustBelowTheGroundButNotUnderParkedObjects) {
+    AddCamera();
+    SceneObject& hero = scene_.CreateObject("hero");
+    BlobShadow& shadow = hero.AddComponent<BlobShadow>();
+    shadow.SetOpacity(0.45f);
+    shadow.SetGroundHeight(0.03f);
+
+    hero.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    const RecordedFrame& standing = RenderFrame();
+    ASSERT_EQ(standing.sprites.size(), 1u);
+    EXPECT_FLOAT_EQ(standing.sprites[0].color.a, 0.45f);
+    EXPECT_GT(standing.sprites[0].center.y, 0.03f);
+
+    hero.GetTransform().SetPosition({0.0f, -5.0f, 0.0f});
+    EXPECT_TRUE(RenderFrame().sprites.empty());
+}
+
 TEST_F(RenderSystem, ParticlesAreDrawnFacingTheCamera) {
     sixages::Camera& camera = AddCamera();
     camera.GetTransform().SetEulerAngles({30.0f, 45.0f, 0.0f});

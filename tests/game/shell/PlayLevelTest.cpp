@@ -4,8 +4,11 @@
 // at once) it is set up on the real entities and views, then one system or a few frames run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GameSceneFixture.h"
@@ -380,6 +383,35 @@ TEST_F(PlayLevel, AGunfireTickTakesOneTargetAndTheNextOnlyAfterItsAttackEnds) {
         {Ref<Collider>(View(enemies[1]).BodyCollider()), Ref<Collider>(View(enemies[2]).BodyCollider())});
     Tick();
     EXPECT_EQ(Struck({enemies[1], enemies[2]}), std::vector<Entity>{enemies[1]});
+}
+
+// After a strike the player goes back to what it did before: standing (its idle clip plays on) or running.
+TEST_F(PlayLevel, AfterAStrikeThePlayerReturnsToIdleOrRun) {
+    Start();
+    Player().Get<PlayerTargetsComponent>().Enemies2.clear();
+    PlayerView& view = PlayerViewOf();
+    Animator& animator = view.Animator();
+    const Transform& arm = view.GetSceneObject().Find("Model/Body/ArmR")->GetTransform();
+    // Standing, running, and stopping in the middle of the strike.
+    for (const auto& [before, moving] : {std::pair{false, false}, std::pair{true, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(std::string(before ? "running" : "standing") + (moving ? " on" : " still"));
+        view.RunAnimation(before);
+        Frames(30);
+        view.AttackAnimation();
+        Frames(12);
+        view.RunAnimation(moving);
+        Frames(48);
+        const char* base = moving ? "Run" : "Idle";
+        EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).nameHash, Animator::StringToHash(base));
+        EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(1).nameHash, Animator::StringToHash("None"));
+        const Quaternion start = arm.LocalRotation();
+        float swing = 0.0f;
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            swing = std::max(swing, Quaternion::Angle(start, arm.LocalRotation()));
+        }
+        EXPECT_GT(swing, 1.0f) << "the arm moves with the " << base << " clip";
+    }
 }
 
 // Marked enemies fall only at the attack clip's blow, and wherever they have gone by then.
