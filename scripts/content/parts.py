@@ -166,10 +166,20 @@ def tile(name, ground, models):
         obj("Models", children=models)])
 
 
-def environment(light):
+def backdrop(ground, sky):
+    """What closes off the world around the camera: a wide plain just under the tiles and a low dome of sky,
+    both inside the camera's far plane (150) and following the camera, so no screen shape and no angle of
+    the intro shows the clear colour. The dome is mirrored so that its inside faces the camera."""
+    return obj("Backdrop", comps=[{"type": "Backdrop"}], children=[
+        prim("FarGround", "Plane", ground, [0, -0.05, 0], [30, 1, 30]),
+        prim("Sky", "Sphere", sky, None, [-280, 150, 280], unlit=True)])
+
+
+def environment(light, ground, sky):
     return obj("Environment", comps=[
         {"type": "EnvironmentView", "surface": ""},
         {"type": "NavMeshSurface", "settings": "config/navigation.json"}], children=[
         obj("Sun", rot=light["rotation"], comps=[
             {"type": "Light", "color": light["color"], "intensity": light["intensity"],
-             "ambientColor": light["ambient"]}])])
+             "ambientColor": light["ambient"]}]),
+        backdrop(ground, sky)])

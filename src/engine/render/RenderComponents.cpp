@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/Backdrop.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -23,8 +24,9 @@ constexpr int kMaxParticles = 100000;
 template <>
 const std::map<std::string, PrimitiveType>& EnumNames<PrimitiveType>::Values() {
     static const std::map<std::string, PrimitiveType> values{
-        {"Box", PrimitiveType::Box},         {"Sphere", PrimitiveType::Sphere}, {"Cylinder", PrimitiveType::Cylinder},
-        {"Cone", PrimitiveType::Cone},       {"Capsule", PrimitiveType::Capsule}, {"Plane", PrimitiveType::Plane},
+        {"Box", PrimitiveType::Box},           {"Sphere", PrimitiveType::Sphere},
+        {"Cylinder", PrimitiveType::Cylinder}, {"Cone", PrimitiveType::Cone},
+        {"Capsule", PrimitiveType::Capsule},   {"Plane", PrimitiveType::Plane},
         {"Quad", PrimitiveType::Quad}};
     return values;
 }
@@ -62,7 +64,8 @@ struct FieldCodec<ParticleSettings> {
         }
         for (const JsonCursor& burst : node.ElementsOr("bursts")) {
             burst.AllowOnly({"time", "count"});
-            settings.bursts.push_back({burst.At("time").Number(), burst.At("count").IntegerIn(0, kMaxParticles)});
+            settings.bursts.push_back(
+                {burst.At("time").Number(), burst.At("count").IntegerIn(0, kMaxParticles)});
         }
         return detail::Constant(std::move(settings));
     }
@@ -95,6 +98,7 @@ void RegisterRenderComponents() {
         .Field("groundHeight", &BlobShadow::SetGroundHeight)
         .Field("fadeHeight", &BlobShadow::SetFadeHeight)
         .Field("enabled", &Behaviour::SetEnabled);
+    registry.Register<Backdrop>("Backdrop").Field("enabled", &Behaviour::SetEnabled);
     registry.Register<PostProcessVolume>("PostProcessVolume").Field("enabled", &Behaviour::SetEnabled);
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("settings", &ParticleSystem::SetSettings)
