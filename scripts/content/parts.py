@@ -110,13 +110,27 @@ def blob(radius):
     return {"type": "BlobShadow", "radius": radius, "opacity": 0.45, "groundHeight": 0.03, "fadeHeight": 3}
 
 
+SILHOUETTE = [0.6, 0.85, 1.0, 0.6]  # the player seen through tree tops and buildings
+
+
+def seen_through(node, colour):
+    """Gives every renderer of the tree under `node` the silhouette it shows through nearer surfaces."""
+    for comp in node.get("components", []):
+        if comp["type"] == "MeshRenderer":
+            comp["silhouette"] = colour
+    for child in node.get("children", []):
+        seen_through(child, colour)
+    return node
+
+
 def player(look, controller, attack_radius):
     return obj("Player", comps=[
         {"type": "PlayerView", "animator": "Model", "collider": "AttackRange", "collector": "Collector",
          "meshTransform": "Model", "shootEffect": look["muzzlePath"]},
         blob(0.55)], children=[
         obj("Model", comps=[{"type": "Animator", "controller": controller},
-                            {"type": "PlayerEventReceiverView", "playerView": ""}], children=[humanoid(look)]),
+                            {"type": "PlayerEventReceiverView", "playerView": ""}],
+            children=[seen_through(humanoid(look), SILHOUETTE)]),
         obj("BodyCollider", layer="Player", comps=[
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8}]),
         # The attack range and the enemies' senses are both static, so they never touch each other:

@@ -34,6 +34,8 @@ void MeshRenderer::OnDisable() {
     ActiveList<MeshRenderer>::Remove(this);
 }
 
-void MeshRenderer::SetPrimitive(PrimitiveType type) { SetMesh(PrimitiveMesh(type)); }
+void MeshRenderer::SetPrimitive(PrimitiveType type) {
+    SetMesh(PrimitiveMesh(type));
+}
 
 }  // namespace sixages

@@ -35,6 +35,8 @@ public:
     void SetColor(Color color) { material_.color = color; }
     /// Whether the material ignores light.
     void SetUnlit(bool unlit) { material_.unlit = unlit; }
+    /// The colour it shows through nearer surfaces (alpha 0: hidden behind them like any other).
+    void SetSilhouette(Color color) { material_.silhouette = color; }
 
     /// The mesh's box carried through the object's transform, as a world-axis-aligned box; a point at the
     /// object's position without a mesh. [Units: world]

@@ -77,6 +77,7 @@ void RegisterRenderComponents() {
         .Field("mesh", &MeshRenderer::SetPrimitive)
         .Field("color", &MeshRenderer::SetColor)
         .Field("unlit", &MeshRenderer::SetUnlit)
+        .Field("silhouette", &MeshRenderer::SetSilhouette)
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::SetFieldOfView)
