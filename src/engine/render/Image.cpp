@@ -40,8 +40,7 @@ void SavePng(const Image& image, const std::string& path) {
     }
     std::string png;
     const auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                   static_cast<std::size_t>(size));
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
     if (stbi_write_png_to_func(append, &png, image.Width(), image.Height(), 4, topFirst.data(),
                                static_cast<int>(stride)) == 0) {

@@ -34,8 +34,6 @@ void MeshRenderer::OnDisable() {
     ActiveList<MeshRenderer>::Remove(this);
 }
 
-void MeshRenderer::SetPrimitive(PrimitiveType type) {
-    SetMesh(PrimitiveMesh(type));
-}
+void MeshRenderer::SetPrimitive(PrimitiveType type) { SetMesh(PrimitiveMesh(type)); }
 
 }  // namespace sixages
