@@ -580,7 +580,7 @@ AGES = [
     {   # 1: Stone Age — camps of hide tents on green grassland; the resource is meat.
         "name": "Stone Age", "ground": [0.55, 0.72, 0.36], "sky": [0.62, 0.76, 0.9], "tiles": [stone_camp, stone_woods],
         "light": {"rotation": [50, -35, 0], "color": [1.0, 0.94, 0.82], "intensity": 1.0, "ambient": [0.45, 0.45, 0.4]},
-        "grass": [stone_grass_a, stone_grass_b], "pickable": meat, "marker": [1.0, 0.9, 0.75],
+        "grass": [stone_grass_a, stone_grass_b], "resource": [0.8, 0.32, 0.2], "pickable": meat, "marker": [1.0, 0.9, 0.75],
         "enemy": {"skin": [0.72, 0.52, 0.38], "shirt": [0.58, 0.2, 0.12], "pants": [0.5, 0.3, 0.18], "sleeve": [0.72, 0.52, 0.38],
                   "headwear": [hat("Hair", "Sphere", [0.2, 0.14, 0.1], [0, 0.2, -0.03], [0.42, 0.3, 0.42]),
                                hat("Brow", "Box", [0.2, 0.14, 0.1], [0, 0.2, 0.14], [0.3, 0.06, 0.1])],
@@ -594,7 +594,7 @@ AGES = [
     {   # 2: Bronze Age — mud-brick towns, ziggurats and palms on sand; copper.
         "name": "Bronze Age", "ground": [0.7, 0.6, 0.43], "sky": [0.7, 0.78, 0.88], "tiles": [bronze_village, bronze_ziggurat],
         "light": {"rotation": [55, -20, 0], "color": [1.0, 0.95, 0.86], "intensity": 1.0, "ambient": [0.47, 0.45, 0.42]},
-        "grass": [bronze_grass_a, bronze_grass_b], "pickable": copper, "marker": [1.0, 0.75, 0.55],
+        "grass": [bronze_grass_a, bronze_grass_b], "resource": [0.9, 0.52, 0.25], "pickable": copper, "marker": [1.0, 0.75, 0.55],
         "enemy": {"skin": [0.7, 0.5, 0.36], "shirt": [0.7, 0.18, 0.14], "pants": [0.85, 0.8, 0.65], "sleeve": [0.7, 0.5, 0.36],
                   "headwear": [hat("Helmet", "Cone", BRONZE, [0, 0.3, 0], [0.44, 0.36, 0.44]),
                                hat("Crest", "Box", [0.75, 0.15, 0.12], [0, 0.45, -0.05], [0.05, 0.2, 0.35])],
@@ -609,7 +609,7 @@ AGES = [
     {   # 3: Iron Age — forges, roundhouses and palisades under a cool sky; gold nuggets.
         "name": "Iron Age", "ground": [0.6, 0.7, 0.48], "sky": [0.6, 0.68, 0.8], "tiles": [iron_forge, iron_roundhouse],
         "light": {"rotation": [45, -50, 0], "color": [0.9, 0.93, 1.0], "intensity": 0.95, "ambient": [0.4, 0.44, 0.5]},
-        "grass": [iron_grass_a, iron_grass_b], "pickable": gold_nuggets, "marker": [1.0, 0.92, 0.5],
+        "grass": [iron_grass_a, iron_grass_b], "resource": [1.0, 0.82, 0.25], "pickable": gold_nuggets, "marker": [1.0, 0.92, 0.5],
         "enemy": {"skin": [0.8, 0.62, 0.5], "shirt": [0.62, 0.14, 0.14], "pants": [0.35, 0.3, 0.25], "sleeve": [0.62, 0.14, 0.14],
                   "torsoExtras": [prim("Mail", "Capsule", IRON, [0, 1.18, 0], [0.55, 0.28, 0.37])],
                   "headwear": [hat("Helmet", "Sphere", IRON, [0, 0.17, 0], [0.43, 0.3, 0.43]),
@@ -625,7 +625,7 @@ AGES = [
     {   # 4: Middle Ages — castle towers and timber villages on lush meadows; gold coins.
         "name": "Middle Ages", "ground": [0.52, 0.72, 0.4], "sky": [0.6, 0.74, 0.88], "tiles": [medieval_castle, medieval_village],
         "light": {"rotation": [50, -30, 0], "color": [1.0, 0.96, 0.86], "intensity": 1.0, "ambient": [0.42, 0.46, 0.45]},
-        "grass": [medieval_grass_a, medieval_grass_b], "pickable": gold_coins, "marker": [1.0, 0.92, 0.5],
+        "grass": [medieval_grass_a, medieval_grass_b], "resource": [1.0, 0.86, 0.3], "pickable": gold_coins, "marker": [1.0, 0.92, 0.5],
         "enemy": {"skin": [0.8, 0.62, 0.5], "shirt": [0.2, 0.2, 0.22], "pants": [0.28, 0.28, 0.3], "sleeve": [0.34, 0.34, 0.37],
                   "hands": [0.3, 0.3, 0.33], "boots": [0.2, 0.2, 0.22],
                   "torsoExtras": [prim("Tabard", "Box", [0.7, 0.1, 0.1], [0, 1.0, 0.13], [0.4, 0.7, 0.12])],
@@ -644,7 +644,7 @@ AGES = [
     {   # 5: Industrial Age — smoking brick factories and railways on sooty ground; grenades.
         "name": "Industrial Age", "ground": [0.3, 0.27, 0.24], "sky": [0.55, 0.52, 0.5], "tiles": [industrial_factory, industrial_railway],
         "light": {"rotation": [40, -40, 0], "color": [1.0, 0.88, 0.74], "intensity": 0.9, "ambient": [0.44, 0.42, 0.4]},
-        "grass": [industrial_grass_a, industrial_grass_b], "pickable": grenades, "marker": [0.85, 1.0, 0.6],
+        "grass": [industrial_grass_a, industrial_grass_b], "resource": [0.5, 0.68, 0.28], "pickable": grenades, "marker": [0.85, 1.0, 0.6],
         "enemy": {"skin": [0.7, 0.5, 0.3], "shirt": [0.72, 0.48, 0.25], "pants": [0.4, 0.3, 0.2], "sleeve": [0.45, 0.45, 0.48],
                   "hands": [0.45, 0.45, 0.48], "boots": [0.3, 0.3, 0.32], "torso": "Box", "torsoScale": [0.6, 0.7, 0.42],
                   "limb": "Cylinder", "headColor": [0.75, 0.5, 0.28], "headShape": "Box", "headScale": [0.4, 0.36, 0.36],
@@ -664,7 +664,7 @@ AGES = [
     {   # 6: Modern Age — glass offices, streets and parks; ammunition.
         "name": "Modern Age", "ground": [0.58, 0.58, 0.56], "sky": [0.64, 0.76, 0.92], "tiles": [modern_offices, modern_street],
         "light": {"rotation": [55, -25, 0], "color": [1.0, 1.0, 0.98], "intensity": 1.05, "ambient": [0.46, 0.48, 0.54]},
-        "grass": [modern_grass_a, modern_grass_b], "pickable": ammunition, "marker": [0.7, 1.0, 0.7],
+        "grass": [modern_grass_a, modern_grass_b], "resource": [0.85, 0.72, 0.3], "pickable": ammunition, "marker": [0.7, 1.0, 0.7],
         "enemy": {"skin": [0.75, 0.58, 0.45], "shirt": [0.16, 0.16, 0.18], "pants": [0.2, 0.2, 0.22], "sleeve": [0.16, 0.16, 0.18],
                   "hands": [0.12, 0.12, 0.12], "boots": [0.1, 0.1, 0.1],
                   "torsoExtras": [prim("Vest", "Box", [0.3, 0.3, 0.3], [0, 1.12, 0], [0.56, 0.5, 0.4])],

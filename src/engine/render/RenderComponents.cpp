@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/TintFlash.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -45,8 +46,8 @@ struct FieldCodec<ParticleSettings> {
                                           TemplateLoadState&) {
         const JsonCursor node = site.At(j);
         node.AllowOnly({"duration", "looping", "playOnAwake", "startLifetime", "startSpeed", "startSize",
-                        "startColor", "endColor", "gravity", "emissionRate", "bursts", "coneAngle",
-                        "maxParticles"});
+                        "endSize", "startColor", "endColor", "gravity", "emissionRate", "bursts", "coneAngle",
+                        "maxParticles", "sleepWhenDone"});
         ParticleSettings settings;
         settings.duration = node.Or("duration", settings.duration);
         settings.looping = node.Or("looping", settings.looping);
@@ -54,6 +55,8 @@ struct FieldCodec<ParticleSettings> {
         settings.startLifetime = node.Or("startLifetime", settings.startLifetime);
         settings.startSpeed = node.Or("startSpeed", settings.startSpeed);
         settings.startSize = node.Or("startSize", settings.startSize);
+        settings.endSize = node.Or("endSize", settings.endSize);
+        settings.sleepWhenDone = node.Or("sleepWhenDone", settings.sleepWhenDone);
         settings.startColor = node.Or("startColor", settings.startColor);
         settings.endColor = node.Or("endColor", settings.endColor);
         settings.gravity = node.Or("gravity", settings.gravity);
@@ -98,6 +101,11 @@ void RegisterRenderComponents() {
         .Field("opacity", &BlobShadow::SetOpacity)
         .Field("groundHeight", &BlobShadow::SetGroundHeight)
         .Field("fadeHeight", &BlobShadow::SetFadeHeight)
+        .Field("enabled", &Behaviour::SetEnabled);
+    registry.Register<TintFlash>("TintFlash")
+        .Field("color", &TintFlash::SetColor)
+        .Field("seconds", &TintFlash::SetSeconds)
+        .Field("strength", &TintFlash::SetStrength)
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<Backdrop>("Backdrop").Field("enabled", &Behaviour::SetEnabled);
     registry.Register<PostProcessVolume>("PostProcessVolume").Field("enabled", &Behaviour::SetEnabled);
