@@ -12,8 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
-#include "engine/render/TintFlash.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/TintFlash.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace sixages {
