@@ -19,6 +19,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TintFlash.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -435,6 +436,40 @@ TEST_F(PlayLevel, MarkedEnemiesFallOnlyAtTheBlowWhereverTheyStand) {
     Frames(2);
     EXPECT_TRUE(enemy.Has<IsAvailable>());
     EXPECT_EQ(killSignals, std::vector<int>{1});
+}
+
+// The effects are parts of the pooled templates, asleep until played and asleep again once over.
+TEST_F(PlayLevel, ABlowFlashesAndSparksTheEnemyItsKnockOutLeavesAPuffAndAPickupPops) {
+    Start();
+    const Entity enemy = EnemiesInPlay().front();
+    SceneObject& body = View(enemy).GetSceneObject();
+    auto* glow = body.GetComponent<TintFlash>();
+    auto* sparks = body.Find("Sparks")->GetComponent<ParticleSystem>();
+    auto* puff = body.Find("Puff")->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(glow && sparks && puff);
+    EXPECT_FALSE(glow->Enabled() || sparks->Enabled() || puff->Enabled()) << "asleep while waiting";
+    Player().Get<PlayerTargetsComponent>().Enemies2.clear();
+    View(enemy).HitEnemy();
+    PlayerViewOf().GetSceneObject().GetComponentInChildren<PlayerEventReceiverView>()->HitEnemy();
+    Frames(2);
+    EXPECT_TRUE(glow->IsFlashing());
+    EXPECT_GT(sparks->ParticleCount(), 0);
+    const Vector3 fell = View(enemy).GetTransform().Position();
+    for (int i = 0; i < 120 && View(enemy).GetTransform().Position() != kParkingPosition; ++i) Frames(1);
+    ASSERT_EQ(View(enemy).GetTransform().Position(), kParkingPosition) << "the knock-out ends in the pool";
+    EXPECT_GT(puff->ParticleCount(), 0) << "the puff shows where it vanished";
+    Frames(60);
+    EXPECT_FALSE(glow->Enabled() || sparks->Enabled() || puff->Enabled()) << "asleep again";
+    EXPECT_NE(fell, kParkingPosition);
+
+    const Entity pickable =
+        world->GetFilter<Inc<PickableComponent, LinkComponent>, Exc<IsAvailable>>().GetEntity(0);
+    SceneObject& item = dynamic_cast<PickableView&>(*pickable.Get<LinkComponent>().View).GetSceneObject();
+    pickable.Get<CollectComponent>();
+    Frames(2);
+    for (const char* part : {"Pop", "Pop/Bits"}) {
+        EXPECT_GT(item.Find(part)->GetComponent<ParticleSystem>()->ParticleCount(), 0) << part;
+    }
 }
 
 TEST_F(PlayLevel, APickableTouchedByTheCollectorIsCollectedOnceAndParked) {
