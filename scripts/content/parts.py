@@ -166,7 +166,7 @@ def enemy(look, speed, controller):
         obj("Sparks", [0, 1.1, 0], comps=[
             burst(14, 0.28, 5, [0.18, 0.04], [[1, 0.95, 0.6, 1], [1, 0.5, 0.1, 0]], gravity=6)]),
         obj("Puff", [0, 0.5, 0], comps=[
-            burst(12, 0.6, 1.4, [0.5, 1.1], [[0.92, 0.9, 0.86, 0.8], [0.8, 0.78, 0.75, 0]], gravity=-0.8)])])
+            burst(16, 0.7, 2.0, [0.8, 1.8], [[0.94, 0.92, 0.88, 0.9], [0.8, 0.78, 0.75, 0]], gravity=-0.8)])])
 
 
 def pickable(name, ground, colour, model_children):
