@@ -53,8 +53,9 @@ MeshPass::MeshPass()
       cameraPosition_(program_.Uniform("uCameraPosition")),
       fogColor_(program_.Uniform("uFogColor")),
       fogDensity_(program_.Uniform("uFogDensity")),
-      silhouette_(kSilhouetteVertexShader, kSilhouetteFragmentShader),
-      silhouetteViewProjection_(silhouette_.Uniform("uViewProjection")) {}
+      silhouette_(kMeshVertexShader, kSilhouetteFragmentShader),
+      silhouetteViewProjection_(silhouette_.Uniform("uViewProjection")),
+      silhouetteUnlit_(silhouette_.Uniform("uUnlit")) {}
 
 const MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
     const auto found = meshes_.find(mesh->Id());
@@ -108,6 +109,7 @@ void MeshPass::DrawSilhouettes(const CameraPass& pass, const std::shared_ptr<con
     const GpuMesh& gpu = Upload(mesh);
     silhouette_.Use();
     SetUniform(silhouetteViewProjection_, pass.viewProjection);
+    SetUniform(silhouetteUnlit_, 1);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);

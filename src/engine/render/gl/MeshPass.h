@@ -58,6 +58,7 @@ private:
     GLint fogDensity_;
     Program silhouette_;
     GLint silhouetteViewProjection_;
+    GLint silhouetteUnlit_;
 };
 
 }  // namespace sixages::gl

@@ -22,7 +22,7 @@ uniform vec4 uAmbient;
 uniform int uUnlit;
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
-out vec3 vColor;
+out vec4 vColor;
 out float vVisibility;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
@@ -32,36 +32,21 @@ void main() {
     mat3 cofactor = mat3(across, cross(aModel2.xyz, aModel0.xyz), cross(aModel0.xyz, aModel1.xyz));
     vec3 normal = normalize(cofactor * aNormal) * sign(dot(aModel0.xyz, across));
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vColor = uUnlit != 0 ? aColor.rgb : aColor.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse);
+    vColor = vec4(uUnlit != 0 ? aColor.rgb : aColor.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse), aColor.a);
 }
 )";
 
 const char* const kMeshFragmentShader = R"(#version 330 core
-in vec3 vColor;
+in vec4 vColor;
 in float vVisibility;
 uniform vec4 uFogColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uFogColor.rgb, vColor, vVisibility), 1.0);
+    fragColor = vec4(mix(uFogColor.rgb, vColor.rgb, vVisibility), 1.0);
 }
 )";
 
-// A silhouette needs only where the surface is and its colour: no light, no fog.
-const char* const kSilhouetteVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec4 vColor;
-void main() {
-    vColor = aColor;
-    gl_Position = uViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-}
-)";
-
+// With the mesh vertex shader drawing unlit: the instance colour with its alpha, no fog.
 const char* const kSilhouetteFragmentShader = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;

@@ -7,9 +7,8 @@ namespace sixages::gl {
 extern const char* const kMeshVertexShader;
 /// Instanced meshes: the lit colour blended into the fog colour.
 extern const char* const kMeshFragmentShader;
-/// Instanced meshes as flat colours with alpha: the silhouettes of surfaces hidden behind others.
-extern const char* const kSilhouetteVertexShader;
-/// The silhouette's colour as it is.
+/// After the mesh vertex shader drawing unlit: the instance colour and alpha as they are, the silhouettes
+/// of surfaces hidden behind others.
 extern const char* const kSilhouetteFragmentShader;
 /// Instanced soft discs (particles, blob shadows) spanned by two world-space half-axes, faded by the fog.
 extern const char* const kSpriteVertexShader;
