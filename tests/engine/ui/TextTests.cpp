@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -163,14 +166,18 @@ TEST(FontLocator, AMissingSettingsPathIsAnErrorNamingIt) {
     }
 }
 
+// A file of plain text, written where the test runs (the source's own path may be relative to the build).
 TEST(Font, AFileThatIsNoFontIsAnErrorNamingIt) {
     EXPECT_THROW(Font("/no/such/font.ttf"), std::runtime_error);
+    const std::string path = ::testing::TempDir() + "sixages_not_a_font.ttf";
+    std::ofstream(path) << "This is a text file, not a TrueType font.\n";
     try {
-        Font font(__FILE__);
-        ADD_FAILURE() << "read a source file as a font";
+        Font font(path);
+        ADD_FAILURE() << "read a text file as a font";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("Not a TrueType font: ") + __FILE__);
+        EXPECT_EQ(std::string(e.what()), "Not a TrueType font: " + path);
     }
+    std::remove(path.c_str());
 }
 
 }  // namespace
