@@ -111,15 +111,18 @@ def blob(radius):
 
 
 SILHOUETTE = [0.6, 0.85, 1.0, 0.6]  # the player seen through tree tops and buildings
+RIM = 0.45  # the light rim that lifts enemies and resources off the ground
+PLAYER_RIM = 0.25
 
 
-def seen_through(node, colour):
-    """Gives every renderer of the tree under `node` the silhouette it shows through nearer surfaces."""
+def with_renderers(node, **fields):
+    """Sets `fields` on every renderer of the tree under `node`: the silhouette a renderer shows through
+    nearer surfaces, the strength of its rim light."""
     for comp in node.get("components", []):
-        if comp["type"] == "MeshRenderer":
-            comp["silhouette"] = colour
+        if comp["type"] == "MeshRenderer" and not comp.get("unlit"):
+            comp.update(fields)
     for child in node.get("children", []):
-        seen_through(child, colour)
+        with_renderers(child, **fields)
     return node
 
 
@@ -130,7 +133,7 @@ def player(look, controller, attack_radius):
         blob(0.55)], children=[
         obj("Model", comps=[{"type": "Animator", "controller": controller},
                             {"type": "PlayerEventReceiverView", "playerView": ""}],
-            children=[seen_through(humanoid(look), SILHOUETTE)]),
+            children=[with_renderers(humanoid(look), silhouette=SILHOUETTE, rim=PLAYER_RIM)]),
         obj("BodyCollider", layer="Player", comps=[
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8}]),
         # The attack range and the enemies' senses are both static, so they never touch each other:
@@ -160,7 +163,8 @@ def enemy(look, speed, controller):
         {"type": "NavMeshAgent", "speed": speed, "angularSpeed": 540, "acceleration": 12, "stoppingDistance": 1.2},
         {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
         blob(0.55)], children=[
-        obj("Model", comps=[{"type": "Animator", "controller": controller}], children=[humanoid(look)]),
+        obj("Model", comps=[{"type": "Animator", "controller": controller}],
+            children=[with_renderers(humanoid(look), rim=RIM)]),
         obj("Sense", layer="Enemy", comps=[
             {"type": "SphereCollider", "center": [0, 1, 0], "radius": 5, "isTrigger": True, "isStatic": True}]),
         obj("Sparks", [0, 1.1, 0], comps=[
@@ -176,7 +180,7 @@ def pickable(name, ground, colour, model_children):
         {"type": "SphereCollider", "center": [0, 0.5, 0], "radius": 0.7, "isTrigger": True, "isStatic": True},
         blob(0.45)], children=[
         prim("Marker", "Cylinder", marker, [0, 0.012, 0], [0.85, 0.004, 0.85], unlit=True),
-        obj("Model", children=model_children),
+        with_renderers(obj("Model", children=model_children), rim=RIM),
         # The pickup's pop in the resource's colour: a swelling flash and a spray of bits.
         obj("Pop", [0, 0.5, 0], comps=[burst(1, 0.28, 0, [0.5, 1.8], [colour + [0.85], colour + [0]])], children=[
             obj("Bits", comps=[burst(14, 0.45, 3.5, [0.2, 0.06], [colour + [1], colour + [0]], gravity=7)])])])

@@ -13,6 +13,9 @@ struct Material {
     Color color = Color::White();
     /// Shows the base colour as it is, without light and shade (fog still applies).
     bool unlit = false;
+    /// Strength of a light rim along the outline the camera sees, which lifts the surface off what lies
+    /// behind it; 0 none. Lit materials only. [Range: 0..1]
+    float rim = 0.0f;
     /// Colour blended over the nearer surfaces where they hide this one; alpha is its opacity, 0 none.
     Color silhouette{0.0f, 0.0f, 0.0f, 0.0f};
 

@@ -35,6 +35,8 @@ public:
     void SetColor(Color color) { material_.color = color; }
     /// Whether the material ignores light.
     void SetUnlit(bool unlit) { material_.unlit = unlit; }
+    /// Strength of its rim light. [Range: 0..1]
+    void SetRim(float rim) { material_.rim = rim; }
     /// The colour it shows through nearer surfaces (alpha 0: hidden behind them like any other).
     void SetSilhouette(Color color) { material_.silhouette = color; }
 

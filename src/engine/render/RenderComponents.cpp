@@ -80,6 +80,7 @@ void RegisterRenderComponents() {
         .Field("mesh", &MeshRenderer::SetPrimitive)
         .Field("color", &MeshRenderer::SetColor)
         .Field("unlit", &MeshRenderer::SetUnlit)
+        .Field("rim", &MeshRenderer::SetRim)
         .Field("silhouette", &MeshRenderer::SetSilhouette)
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<Camera>("Camera")

@@ -34,7 +34,8 @@ void RenderQueue::Build(std::span<MeshRenderer* const> renderers, const Frustum&
         const Material& material = renderer->GetMaterial();
         const bool seenThrough = material.silhouette.a > 0.0f;
         Batch& batch = BatchFor(mesh, material.unlit, seenThrough);
-        batch.instances.push_back({localToWorld, material.color});
+        batch.instances.push_back(
+            {localToWorld, {material.color.r, material.color.g, material.color.b, material.rim}});
         if (seenThrough) {
             batch.silhouettes.push_back({localToWorld, material.silhouette});
         }

@@ -227,7 +227,8 @@ TEST_F(RenderSystem, RenderersWithASilhouetteDrawAfterTheOthersTheirSilhouettesF
     ASSERT_EQ(frame.silhouetteDraws[0].instances.size(), 1u);
     EXPECT_EQ(frame.silhouetteDraws[0].instances[0].color, hero.silhouette);
     ASSERT_EQ(frame.meshDraws.size(), 4u);
-    EXPECT_EQ(frame.meshDraws[2].instances.at(0).color, Color::Red()) << "the hero itself, last";
+    EXPECT_EQ(frame.meshDraws[2].instances.at(0).color, (Color{1.0f, 0.0f, 0.0f, 0.0f}))
+        << "the hero itself, last, no rim";
     EXPECT_EQ(frame.meshDraws[0].instances.size(), 1u) << "the plain box batches apart from the hero";
     EXPECT_EQ(system_.LastFrameStats().drawCalls, 6);
 }
