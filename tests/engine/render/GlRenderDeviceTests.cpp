@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -201,6 +202,31 @@ TEST_F(GlRenderDevice, ASilhouetteShowsOnlyWhereNearerSurfacesHideItsRenderer) {
     EXPECT_TRUE(
         SameColor(PixelAt(image, camera.WorldToScreenPoint({0.4f, -0.3f, 0.0f}, kPortrait)), Color::Red()))
         << "the hero in front of its own arm";
+}
+
+// A rim light brightens a surface where it turns away from the camera and leaves the middle as it was.
+TEST_F(GlRenderDevice, ARimLightsTheOutlineOfASurfaceAndNotItsMiddle) {
+    SceneObject& eye = scene_.CreateObject("camera");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -6.0f});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetBackgroundColor(Color::Black());
+    Material plain{Color{0.2f, 0.2f, 0.5f, 1.0f}, false};
+    Material rimmed = plain;
+    rimmed.rim = 1.0f;
+    for (const auto& [x, material] : {std::pair{-1.0f, plain}, std::pair{1.0f, rimmed}}) {
+        SceneObject& ball = scene_.CreateObject("ball");
+        ball.GetTransform().SetPosition({x, 0.0f, 0.0f});
+        ball.GetTransform().SetLocalScale({1.6f, 1.6f, 1.6f});
+        ball.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Sphere), material);
+    }
+
+    const Image image = RenderAfter(0);
+
+    const auto at = [&](float x, float y) {
+        return PixelAt(image, camera.WorldToScreenPoint({x, y, -0.2f}, kPortrait));
+    };
+    EXPECT_NEAR(Luminance(at(1.0f, 0.0f)), Luminance(at(-1.0f, 0.0f)), 6.0f) << "the middles";
+    EXPECT_GT(Luminance(at(1.0f, 0.7f)), Luminance(at(-1.0f, 0.7f)) + 30.0f) << "near the outlines";
 }
 
 // The UI's path: a texture made from RGBA bytes, drawn as a screen quad after post-processing, where a dark
