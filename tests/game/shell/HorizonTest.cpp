@@ -104,5 +104,16 @@ TEST_F(Horizon, AWideScreenSeesNoVoidInTheIntroOrInPlay) {
     ExpectNoVoid();
 }
 
+// The extremes of the supported shapes: the tallest phone, and a phone held sideways (20:9).
+TEST_F(Horizon, TheTallestPhoneSeesNoVoid) {
+    Start(1440, 3200, 5);
+    ExpectNoVoid();
+}
+
+TEST_F(Horizon, APhoneHeldSidewaysSeesNoVoid) {
+    Start(2400, 1080, 3);
+    ExpectNoVoid();
+}
+
 }  // namespace
 }  // namespace sixages::game
