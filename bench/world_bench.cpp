@@ -239,8 +239,7 @@ void BM_CombatFrame(benchmark::State& state) {
     World& world = game.GetWorld();
     std::vector<Entity> chasers;
     for (Entity enemy : world.GetFilter<Inc<EnemyComponent, LinkComponent>, Exc<IsAvailable>>().Each()) {
-        if (static_cast<int>(chasers.size()) < kChasers)
-            chasers.push_back(enemy);
+        if (static_cast<int>(chasers.size()) < kChasers) chasers.push_back(enemy);
     }
     if (static_cast<int>(chasers.size()) < kChasers) {
         state.SkipWithError("fewer than ten enemies in play");
@@ -277,8 +276,7 @@ void BM_CombatFrame(benchmark::State& state) {
         state.ResumeTiming();
         game.Frames(1);
     }
-    state.counters["chasingPerFrame"] =
-        benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
+    state.counters["chasingPerFrame"] = benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
     state.counters["knockOutsPerFrame"] =
         benchmark::Counter(static_cast<double>(knockOuts), benchmark::Counter::kAvgIterations);
     // Particle effects awake after each frame: the sparks and puffs of the fight, and those always on (the

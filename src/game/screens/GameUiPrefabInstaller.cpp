@@ -71,8 +71,8 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     BindView<ResourceViewController, ResourceView>(container, "ui/ResourceView", canvas);
     BindView<JoystickViewController, JoystickView>(container, "ui/Joystick", canvas);
     BindView<InGameMenuViewController, InGameMenuView>(container, "ui/InGameMenu", canvas);
-    UiBindExtensions::BindUiView<FocusViewController, FocusView>(
-        container, PrefabLibrary::Main().Load("ui/FocusView"), nullptr, false);
+    UiBindExtensions::BindUiView<FocusViewController, FocusView>(container, PrefabLibrary::Main().Load("ui/FocusView"),
+                                                                 nullptr, false);
     BindView<ConsentPopUpViewController, ConsentPopUpTarget>(container, "ui/ConsentPopUp", canvas);
     BindView<TouchpadViewController, TouchpadView>(container, "ui/Touchpad", canvas);
     BindView<PauseButtonViewController, PauseButtonView>(container, "ui/PauseButton", canvas);

@@ -59,10 +59,12 @@ protected:
             ->GetData()
             ->CurrentLevel = level;
         SignalBus& bus = ProjectContext::Get().GetContainer().GetSignalBus();
-        kills = bus.Subscribe<SignalKilledEnemies>(
-            [this](const SignalKilledEnemies& s) { killSignals.push_back(s.KilledCount); });
-        collects = bus.Subscribe<SignalCollectResource>(
-            [this](const SignalCollectResource& s) { collectSignals.push_back(s.AmountResource); });
+        kills = bus.Subscribe<SignalKilledEnemies>([this](const SignalKilledEnemies& s) {
+            killSignals.push_back(s.KilledCount);
+        });
+        collects = bus.Subscribe<SignalCollectResource>([this](const SignalCollectResource& s) {
+            collectSignals.push_back(s.AmountResource);
+        });
         game = &LoadGameScene(loop, kFrame);
         world = game->GetContainer().Resolve<World>().get();
         Frames(2);
@@ -89,15 +91,12 @@ protected:
         }
         return out;
     }
-    static EnemyView& View(Entity enemy) {
-        return dynamic_cast<EnemyView&>(*enemy.Get<LinkComponent>().View);
-    }
+    static EnemyView& View(Entity enemy) { return dynamic_cast<EnemyView&>(*enemy.Get<LinkComponent>().View); }
     Entity Player() { return All<PlayerComponent, LinkComponent>(*world).at(0); }
     PlayerView& PlayerViewOf() { return dynamic_cast<PlayerView&>(*Player().Get<LinkComponent>().View); }
     // The enemy's current state on its base layer is `state`.
     static bool InState(Entity enemy, const char* state) {
-        return View(enemy).Animator().GetCurrentAnimatorStateInfo(0).nameHash ==
-               Animator::StringToHash(state);
+        return View(enemy).Animator().GetCurrentAnimatorStateInfo(0).nameHash == Animator::StringToHash(state);
     }
     // Back in its chase: no attack pending, the running state reached.
     static void Settle(Entity enemy) {
@@ -126,8 +125,7 @@ protected:
     std::vector<Entity> Struck(const std::vector<Entity>& enemies) {
         std::vector<Entity> out;
         for (Entity e : enemies) {
-            if (e.Has<EnemyHitComponent>())
-                out.push_back(e);
+            if (e.Has<EnemyHitComponent>()) out.push_back(e);
         }
         return out;
     }
@@ -152,8 +150,7 @@ TEST_F(PlayLevel, EnemiesAreSwitchedOnAndWanderWithinFiveUnitsInEveryDirection) 
         for (Entity e : enemies) {
             ASSERT_TRUE(View(e).GetNavMeshAgent().IsOnNavMesh());
             ASSERT_TRUE(e.Has<EnemyMovingComponent>()) << "every idle enemy on the mesh gets a point";
-            const Vector3 offset =
-                e.Get<EnemyMovingComponent>().Direction - View(e).GetTransform().Position();
+            const Vector3 offset = e.Get<EnemyMovingComponent>().Direction - View(e).GetTransform().Position();
             EXPECT_LE(offset.Magnitude(), EnemyBrainSystem::kWanderRadius + 1e-4f);
             lowest = std::min(lowest, offset.y);
             highest = std::max(highest, offset.y);
@@ -202,8 +199,8 @@ TEST_F(PlayLevel, ArrivalAndAttackHaveTheirOwnReachOverTheStoppingDistance) {
         float slack;
         bool arrived;
         bool attacks;
-    } cases[] = {{-0.02f, true, true}, {0.02f, false, true}, {0.5f, false, true},
-                 {0.92f, false, true}, {0.98f, false, true}, {1.02f, false, false}};
+    } cases[] = {{-0.02f, true, true}, {0.02f, false, true}, {0.5f, false, true}, {0.92f, false, true},
+                 {0.98f, false, true}, {1.02f, false, false}};
     for (const auto& c : cases) {
         agent.SetStoppingDistance(0.0f);
         System<CombatDetectionSystem>().Run();
@@ -276,8 +273,7 @@ TEST_F(PlayLevel, AnEnemyHandedOutAgainStartsFreshAndItsRepeatedSubscriptionsAre
         EXPECT_FALSE(enemy.Has<CombatComponent>()) << "life " << life;
         EXPECT_FALSE(enemy.Has<EnemyHitComponent>()) << "life " << life;
         const Vector3 stale{500.0f, 0.0f, 500.0f};
-        EXPECT_FALSE(enemy.Has<EnemyMovingComponent>() &&
-                     enemy.Get<EnemyMovingComponent>().Direction == stale)
+        EXPECT_FALSE(enemy.Has<EnemyMovingComponent>() && enemy.Get<EnemyMovingComponent>().Direction == stale)
             << "life " << life;
     }
     PlayerViewOf().HitEnemy();  // a blow lands: nothing is marked, so nothing falls
@@ -336,8 +332,8 @@ TEST_F(PlayLevel, TheAttackTickFiresOnlyAboveItsPeriodAndStartsOverFromZero) {
     const struct {
         float dt;
         bool fires;
-    } frames[] = {{0.15f, false}, {0.15f, false}, {0.001f, true}, {0.15f, false},
-                  {0.15f, false}, {0.2f, true},   {0.31f, true}};
+    } frames[] = {{0.15f, false}, {0.15f, false}, {0.001f, true}, {0.15f, false}, {0.15f, false}, {0.2f, true},
+                  {0.31f, true}};
     for (const auto& f : frames) EXPECT_EQ(frame(f.dt), f.fires) << f.dt;
 }
 
@@ -424,8 +420,7 @@ TEST_F(PlayLevel, AfterAStrikeThePlayerReturnsToIdleOrRun) {
 TEST_F(PlayLevel, MarkedEnemiesFallOnlyAtTheBlowWhereverTheyStand) {
     Start();
     const Entity enemy = EnemiesInPlay().front();
-    View(enemy).GetTransform().SetPosition(PlayerViewOf().GetTransform().Position() +
-                                           Vector3{12.0f, 0.0f, 0.0f});
+    View(enemy).GetTransform().SetPosition(PlayerViewOf().GetTransform().Position() + Vector3{12.0f, 0.0f, 0.0f});
     View(enemy).HitEnemy();
     Player().Get<PlayerTargetsComponent>().Enemies2.clear();
     Frames(120);
