@@ -3,7 +3,8 @@
 // tiles are placed and returned, the navigation surface is rebuilt and the new tiles are populated), and
 // one steady frame with the nine tiles of the block populated and the player standing still, as a whole
 // engine frame and as the simulation's run alone (the game systems, without the engine's scene, physics,
-// navigation and animation phases); and a frame of a fight (BM_CombatFrame).
+// navigation and animation phases); and a frame of a fight (BM_CombatFrame), with the sparks and puffs of its
+// blows and knock-outs.
 // BM_TileStep goes back and forth between two cells, so after the first rounds every navigation tile of the
 // rebuild is one the surface has built before and keeps; the frame after each step, in which the handed-out
 // parts are placed and the returned objects parked, is not timed. That is the warm case.
@@ -36,7 +37,9 @@
 #include "engine/di/Roles.h"
 #include "engine/ecs/World.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/render/ActiveList.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -288,9 +291,11 @@ void BM_CombatFrame(benchmark::State& state) {
     }
     std::int64_t knockOuts = 0;
     std::int64_t chasing = 0;
+    std::int64_t effects = 0;
     std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        effects += static_cast<std::int64_t>(ActiveList<ParticleSystem>::Items().size());
         rejoin();
         for (Entity enemy : chasers) chasing += enemy.Has<CombatComponent>() && !enemy.Has<IsAvailable>();
         const Entity felled = chasers[next++ % chasers.size()];
@@ -304,6 +309,10 @@ void BM_CombatFrame(benchmark::State& state) {
     state.counters["chasingPerFrame"] = benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
     state.counters["knockOutsPerFrame"] =
         benchmark::Counter(static_cast<double>(knockOuts), benchmark::Counter::kAvgIterations);
+    // Particle effects awake after each frame: the sparks and puffs of the fight, and those always on (the
+    // player's muzzle flash waits awake).
+    state.counters["effectsAwake"] =
+        benchmark::Counter(static_cast<double>(effects), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
 

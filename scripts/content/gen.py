@@ -267,8 +267,8 @@ def main():
             write_template(f"{folder}/Tile_{variant}", parts.tile(f"Tile_{variant}", age["ground"], dressing()))
         for variant, tuft in zip("AB", age["grass"]):
             write_template(f"{folder}/Grass_{variant}", parts.grass(f"Grass_{variant}", tuft()))
-        write_template(f"{folder}/Environment", parts.environment(age["light"]))
-        write_template(f"{folder}/Pickable", parts.pickable("Pickable", age["ground"], age["pickable"]()))
+        write_template(f"{folder}/Environment", parts.environment(age["light"], age["ground"], age["sky"]))
+        write_template(f"{folder}/Pickable", parts.pickable("Pickable", age["ground"], age["resource"], age["pickable"]()))
         write_template(f"{folder}/Enemy", parts.enemy(age["enemy"], age["enemySpeed"], f"anim/Enemy{index}.json"))
         write_template(f"{folder}/Player", parts.player(age["player"], age["controller"], age["range"]))
     write_template("MainCamera", parts.obj("MainCamera", comps=[

@@ -71,7 +71,7 @@ struct CameraPass {
 struct MeshInstance {
     /// Mesh space to world space.
     Matrix4x4 localToWorld;
-    /// Base colour of the material.
+    /// Base colour of the material; alpha is the strength of its rim light (a silhouette's: its opacity).
     Color color = Color::White();
 };
 

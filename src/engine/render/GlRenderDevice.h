@@ -29,6 +29,8 @@ public:
     void BeginCamera(const CameraPass& pass) override;
     void DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool unlit,
                     std::span<const MeshInstance> instances) override;
+    void DrawSilhouettes(const std::shared_ptr<const Mesh>& mesh,
+                         std::span<const MeshInstance> instances) override;
     void DrawSprites(std::span<const SpriteInstance> sprites) override;
     void PostProcess(const PostProcessProfile& profile) override;
     void DrawScreenQuads(TextureHandle texture, std::span<const ScreenVertex> vertices,

@@ -37,6 +37,10 @@ public:
     /// Draws `instances` copies of `mesh` in one call, lit (or not, when `unlit`) by the camera's light.
     virtual void DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool unlit,
                             std::span<const MeshInstance> instances) = 0;
+    /// Draws `instances` of `mesh` flat in their colours, blended by their alpha, only where nearer surfaces
+    /// already drawn hide them; writes no depth.
+    virtual void DrawSilhouettes(const std::shared_ptr<const Mesh>& mesh,
+                                 std::span<const MeshInstance> instances) = 0;
     /// Draws soft discs blended over the opaque geometry, depth-tested but not depth-writing, in order.
     virtual void DrawSprites(std::span<const SpriteInstance> sprites) = 0;
     /// Applies `profile` to the whole 3D image as one full-screen pass.

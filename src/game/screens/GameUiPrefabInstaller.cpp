@@ -13,6 +13,7 @@
 #include "game/actors/TouchpadViewController.h"
 #include "game/screens/CanvasCamera.h"
 #include "game/screens/ECameraType.h"
+#include "game/screens/ScreenFeedback.h"
 #include "game/screens/hud/EdgeMarker.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceViewController.h"
@@ -26,6 +27,7 @@
 #include "game/simulation/Pause.h"
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
+#include "game/support/audio/IFeedbackSounds.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/world/config/GameConfig.h"
 
@@ -76,6 +78,7 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     BindView<TouchpadViewController, TouchpadView>(container, "ui/Touchpad", canvas);
     BindView<PauseButtonViewController, PauseButtonView>(container, "ui/PauseButton", canvas);
     BindView<EdgeMarkerViewController, EdgeMarkerView>(container, "ui/EdgeMarker", canvas);
+    container.BindInterfacesAndSelf<ScreenFeedback, IInitializable>().NonLazy();
 }
 
 }  // namespace sixages::game

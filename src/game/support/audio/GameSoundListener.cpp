@@ -83,6 +83,14 @@ void GameSoundListener::GunfireShot() {
     PlayFx(GameSounds::kGunfireShot);
 }
 
+void GameSoundListener::QuestTargetReached() {
+    PlayFx(GameSounds::kTarget);
+}
+
+void GameSoundListener::GameSaved() {
+    PlayFx(GameSounds::kSaved);
+}
+
 void GameSoundListener::PlayFx(const char* clip) {
     Logged([this, clip] { _kvAudio->PlayFx(clip); });
 }
