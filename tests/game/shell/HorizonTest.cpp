@@ -36,6 +36,10 @@ bool IsMarker(Color32 c) {
     return c.g < 40 && c.r > 90 && c.b > 90;
 }
 
+// The window of this process: never closed (see OffscreenGlRenderSystem), and held here so that it stays
+// reachable once its test's fixture is gone.
+RenderSystem* processWindow = nullptr;
+
 int MarkerPixels(const Image& image) {
     int count = 0;
     for (int y = 0; y < image.Height(); ++y) {
@@ -51,7 +55,7 @@ protected:
     // The game scene of `level` drawn at `width` x `height`, waiting at its start pop-up.
     void Start(int width, int height, int level) {
         UseOffscreenVideoUnlessSet();
-        render = new RenderSystem(
+        processWindow = render = new RenderSystem(
             std::make_unique<GlRenderDevice>(WindowOptions{"horizon", width, height, false}));
         loop.SetRenderEnabled(true);
         loop.AddHandler(FramePhase::Render, [this] { render->Render(); });
@@ -89,7 +93,7 @@ protected:
         EXPECT_EQ(Shown("play"), 0) << "play, at the tile's far corner";
     }
 
-    RenderSystem* render = nullptr;  // never closed: see OffscreenGlRenderSystem
+    RenderSystem* render = nullptr;
     World* world = nullptr;
     std::string size;
 };
