@@ -18,6 +18,7 @@
 #include "game/simulation/save/DataServices.h"
 #include "game/simulation/save/GameState.h"
 #include "game/simulation/signals/GameSignals.h"
+#include "game/support/audio/IFeedbackSounds.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/CustomUIComponentExtensions.h"
 #include "game/ui_framework/SignalExtensions.h"
@@ -37,20 +38,26 @@ InGameMenuViewController::InGameMenuViewController(std::shared_ptr<ISceneLoading
                                                    std::shared_ptr<World> world,
                                                    std::shared_ptr<SignalBus> signalBus,
                                                    std::shared_ptr<IPauseService> pauseService,
-                                                   std::shared_ptr<IGameStateService<GameState>> gameState)
+                                                   std::shared_ptr<IGameStateService<GameState>> gameState,
+                                                   std::shared_ptr<IFeedbackSounds> sounds)
     : _sceneLoadingManager(std::move(sceneLoadingManager)),
       _world(std::move(world)),
       _signalBus(std::move(signalBus)),
       _pauseService(std::move(pauseService)),
-      _gameState(std::move(gameState)) {}
+      _gameState(std::move(gameState)),
+      _sounds(std::move(sounds)) {}
 
 void InGameMenuViewController::Initialize() {
     CustomUIComponentExtensions::BindClick(View->GoMenu(), [this] { OnGoMenu(); });
     CustomUIComponentExtensions::BindClick(View->Continue(), [this] { OnContinue(); });
     CustomUIComponentExtensions::BindClick(View->SaveGame(), [this] { OnSaveGame(); });
     AddTo(_gameState->Written().Subscribe([this](const std::string& error) {
-        if (std::exchange(_saving, false)) {
-            View->Notice().SetText(error.empty() ? "Game saved" : "Not saved: " + error);
+        if (!std::exchange(_saving, false)) {
+            return;
+        }
+        View->Notice().SetText(error.empty() ? "Game saved" : "Not saved: " + error);
+        if (error.empty()) {
+            _sounds->GameSaved();
         }
     }),
           *View);

@@ -21,6 +21,7 @@ class World;
 namespace sixages::game {
 
 class CustomButton;
+class IFeedbackSounds;
 class IPauseService;
 class ISceneLoadingManager;
 struct GameState;
@@ -47,18 +48,19 @@ private:
 
 /// Pauses when shown and selects Go to menu; Continue closes the menu (as the player's back does), which
 /// lifts the pause; Save game saves and leaves the menu open, whose notice says "Game saved" once the file
-/// is written, or why the save failed; Go to menu closes it, keeping the pause, and
+/// is written (with the saved sound), or why the save failed; Go to menu closes it, keeping the pause, and
 /// after a short clearing fade loads "MainMenu". Main thread only.
 class InGameMenuViewController final : public UiController<InGameMenuView>, public IInitializable {
 public:
-    using Dependencies =
-        di::Deps<ISceneLoadingManager, World, SignalBus, IPauseService, IGameStateService<GameState>>;
+    using Dependencies = di::Deps<ISceneLoadingManager, World, SignalBus, IPauseService,
+                                  IGameStateService<GameState>, IFeedbackSounds>;
     using Interfaces = BoundInterfaces<IInitializable>;
     /// The saved game's service tells it when a save asked for here is written, or why not.
     InGameMenuViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager,
                              std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
                              std::shared_ptr<IPauseService> pauseService,
-                             std::shared_ptr<IGameStateService<GameState>> gameState);
+                             std::shared_ptr<IGameStateService<GameState>> gameState,
+                             std::shared_ptr<IFeedbackSounds> sounds);
     void Initialize() override;
     void OnContinue();
     void OnSaveGame();
@@ -75,6 +77,7 @@ private:
     std::shared_ptr<SignalBus> _signalBus;
     std::shared_ptr<IPauseService> _pauseService;
     std::shared_ptr<IGameStateService<GameState>> _gameState;
+    std::shared_ptr<IFeedbackSounds> _sounds;
     bool _leaving = false;
     bool _saving = false;
 };
