@@ -29,14 +29,21 @@ function(sixages_web_program target)
     -sPTHREAD_POOL_SIZE=${SIXAGES_WEB_THREAD_POOL}
     -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
-    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ccall','UTF8ToString']"
+    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString']"
+    "-sEXPORTED_FUNCTIONS=['_main','_sixages_ui_state']"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
     --pre-js ${page}/sixages-pre.js
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/assets/recordings"
     "SHELL:--preload-file ${SIXAGES_WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page}/sixages-pre.js)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page}/index.html ${page}/page.js ${page}/page.css ${site}/
-    VERBATIM)
+  set(files index.html page.js page.css)
+  list(TRANSFORM files PREPEND ${page}/ OUTPUT_VARIABLE sources)
+  list(TRANSFORM files PREPEND ${site}/ OUTPUT_VARIABLE copies)
+  add_custom_command(OUTPUT ${copies}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sources} ${site}/
+    DEPENDS ${sources} VERBATIM)
+  add_custom_target(${target}_page DEPENDS ${copies})
+  add_dependencies(${target} ${target}_page)
 endfunction()
