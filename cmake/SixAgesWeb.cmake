@@ -29,8 +29,8 @@ function(sixages_web_program target)
     -sPTHREAD_POOL_SIZE=${SIXAGES_WEB_THREAD_POOL}
     -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
-    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString']"
-    "-sEXPORTED_FUNCTIONS=['_main','_sixages_ui_state']"
+    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','ccall']"
+    "-sEXPORTED_FUNCTIONS=['_main','_sixages_ui_state','_sixages_screen_points']"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
     --pre-js ${page}/sixages-pre.js
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

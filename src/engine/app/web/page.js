@@ -163,6 +163,10 @@
       },
       // The game's UI as the engine describes it (see PageHooksWeb.cpp), for tests and tools.
       sixagesUiState: () => JSON.parse(Module.UTF8ToString(Module._sixages_ui_state())),
+      // Where the objects called `object` show through the camera on `camera`, in canvas pixels from the
+      // bottom-left.
+      sixagesScreenPoints: (object, camera) => JSON.parse(Module.ccall("sixages_screen_points", "string",
+        ["string", "string", "number", "number"], [object, camera, canvas.width, canvas.height])),
     };
     const script = document.createElement("script");
     script.src = "sixages.js";
