@@ -4,9 +4,10 @@
 // the counts are as before. Then the same in landscape. A second tab is refused, and a page served without
 // cross-origin isolation says so.
 //
-//   node phone.test.mjs [--site DIR] [--chromium PATH] [--measure] [--keep-screenshots DIR]
+//   node phone.test.mjs [--site DIR] [--chromium PATH] [--measure [--scale N]] [--keep-screenshots DIR]
 //
-// --measure also plays 600 frames at 393 x 851 DPR 3 and prints the frame rate and the frame-time p99.
+// --measure also plays 600 frames at 393 x 851 DPR 3 and prints the frame rate and the frame-time p99
+// (--scale: the page's render scale cap for it).
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
@@ -26,6 +27,7 @@ function option(name, fallback) {
 const site = path.resolve(option("--site", path.join(root, "build/web/site")));
 const measure = process.argv.includes("--measure");
 const keep = option("--keep-screenshots", "");
+const measureScale = option("--scale", "");
 
 function findChromium() {
   const given = option("--chromium", process.env.SIXAGES_CHROMIUM || "");
@@ -332,7 +334,7 @@ async function isolationExplained(browser) {
 
 // 600 frames of walking in a circle at 393 x 851 DPR 3, timed by the page's animation frames.
 async function measureFrames(browser, url) {
-  const phone = await Phone.open(browser, url, false);
+  const phone = await Phone.open(browser, measureScale ? `${url}?scale=${measureScale}` : url, false);
   const { menu } = await waitForMenu(phone);
   const start = Phone.selectable(menu, "Continue")?.interactable ? "Continue" : "NewGame";
   await phone.tapUntil(start, (s) => !Phone.selectable(s, start));
@@ -386,6 +388,7 @@ async function main() {
         }
         await first.page.close();
         if (measure && !landscape) await measureFrames(browser, server.url);
+      if (process.argv.includes("--measure-only")) break;
       } finally {
         await close();
       }
