@@ -1,7 +1,8 @@
 // End-to-end test of the web build in Debian's Chromium, set up as a phone (touch, mobile viewport, DPR 3):
 // the menu loads, New game and OK are tapped, a finger drag walks the player (the picture moves), the player
 // is steered by touch onto a pickable until the HUD counts one, and after a reload Continue is enabled and
-// the counts are as before. Then the same in landscape. A second tab is refused, and a page served without
+// the counts are as before. The sound starts with the first touch and pauses while the page is hidden.
+// Then the same in landscape. A second tab is refused, and a page served without
 // cross-origin isolation says so.
 //
 //   node phone.test.mjs [--site DIR] [--chromium PATH] [--measure [--scale N]] [--keep-screenshots DIR]
@@ -191,6 +192,21 @@ class Phone {
     return [width / 2, height * 0.75];
   }
 
+  // The state of the game's AudioContext ("suspended", "running"), or null before the sound opens.
+  async sound() {
+    return this.page.evaluate(() => window.Module?.SDL2?.audioContext?.state ?? null);
+  }
+
+  // Tells the page it is hidden or shown again, as a switch of tabs or apps does on a phone.
+  async setHidden(hidden) {
+    await this.page.evaluate((value) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await sleep(300);
+  }
+
   async screenPoints(object) {
     return this.page.evaluate((name) => Module.sixagesScreenPoints(name, "MainCamera"), object);
   }
@@ -258,11 +274,20 @@ async function play(browser, url, landscape) {
   const { menu, ms } = await waitForMenu(phone);
   console.log(`${phone.orientation}: menu after ${ms} ms`);
   if (Phone.selectable(menu, "Continue")?.interactable) phone.fail("Continue is enabled before any game");
+  // Headless Chromium does not hold sound back until a gesture as a phone's browser does; the context is
+  // put where a phone's would be, so the taps below must start it.
+  await phone.page.evaluate(() => Module.SDL2?.audioContext?.suspend());
 
   await phone.tapUntil("NewGame", (s) => !Phone.selectable(s, "NewGame"));
   await phone.tapUntil("OkButton", (s) => !Phone.selectable(s, "OkButton"));
   const hud = await phone.waitFor("the HUD", counting);
   const counted = Phone.text(hud, "ResourceText");
+  if ((await phone.sound()) !== "running") phone.fail(`after the first touches the sound is ${await phone.sound()}`);
+  await phone.setHidden(true);
+  if ((await phone.sound()) !== "suspended") phone.fail(`with the page hidden the sound is ${await phone.sound()}`);
+  await phone.setHidden(false);
+  if ((await phone.sound()) !== "running") phone.fail(`shown again, the sound is ${await phone.sound()}`);
+  console.log(`${phone.orientation}: sound runs after the first touch, pauses while hidden and resumes`);
   await sleep(1500);  // the opening fade ends
 
   const still = await phone.screenshot("still");

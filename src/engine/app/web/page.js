@@ -111,17 +111,30 @@
     return { wasm, data };
   }
 
+  // Sound: browsers start an AudioContext only from a user's gesture. SDL's own resume listens for the first
+  // touchstart, which Chrome does not count as one, so the context is resumed here on every gesture that
+  // counts while it is suspended. The sound pauses while the page is hidden and comes back when it shows,
+  // and the saved games are flushed to IndexedDB when the page is hidden or closed.
   function watchPageLife() {
+    const audio = () => Module.SDL2 && Module.SDL2.audioContext;
     const flush = () => Module.sixagesFlushStorage && Module.sixagesFlushStorage();
-    let resumeSound = false;
+    let pausedByHiding = false;
+    const resumeOnGesture = () => {
+      const context = audio();
+      if (context && context.state === "suspended" && !document.hidden) context.resume();
+    };
+    for (const name of ["touchend", "pointerup", "mousedown", "keydown"]) {
+      document.addEventListener(name, resumeOnGesture, true);
+    }
     document.addEventListener("visibilitychange", () => {
-      const audio = Module.SDL2 && Module.SDL2.audioContext;
+      const context = audio();
       if (document.hidden) {
         flush();
-        resumeSound = !!audio && audio.state === "running";
-        if (resumeSound) audio.suspend();
-      } else if (resumeSound) {
-        audio.resume();
+        pausedByHiding = !!context && context.state === "running";
+        if (pausedByHiding) context.suspend();
+      } else if (pausedByHiding) {
+        pausedByHiding = false;
+        context.resume();
       }
     });
     window.addEventListener("pagehide", flush);
