@@ -1,8 +1,9 @@
 // Entry point of Six Ages: reads the command line, sets up the process-wide services and hands the frames to
-// the platform's main loop. Windowed runs draw every frame, take input from SDL and use the real clock, clamped; headless runs
-// have a null renderer and no SDL video, and use a fixed frame time. A replay brings its own seed and frame
-// times, so a headless replay repeats a windowed session frame by frame. Failing to get a window or a GL
-// context has an exit status of its own, so a launcher can fall back to an offscreen run.
+// the platform's main loop. Windowed runs draw every frame, take input from SDL and use the real clock,
+// clamped; headless runs have a null renderer and no SDL video, and use a fixed frame time. A replay brings
+// its own seed and frame times, so a headless replay repeats a windowed session frame by frame. Failing to
+// get a window or a GL context has an exit status of its own, so a launcher can fall back to an offscreen
+// run.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -37,9 +38,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/persistence/BackgroundCompletions.h"
+#include "game/shell/ApplicationProgram.h"
 #include "game/shell/AutoPlayReport.h"
 #include "game/shell/AutoPlayer.h"
-#include "game/shell/ApplicationProgram.h"
 #include "game/shell/GameProgram.h"
 
 namespace {
@@ -181,7 +182,8 @@ public:
         debug_->SetEnabled(options.debugDraw);
         uiInput_ = input_->AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
         debugKey_ = input_->AddSink([debug = debug_.get()](const InputEvent& event) {
-            if (event.kind == InputEventKind::DebugToggle) debug->Toggle();
+            if (event.kind == InputEventKind::DebugToggle)
+                debug->Toggle();
         });
         uiDrawing_ = AttachUi(render_);
         AddPlatformHandlers(loop_, *input_, render_);
@@ -200,8 +202,9 @@ public:
         const auto start = std::chrono::steady_clock::now();
         loop_.RunFrame(dt);
         if (options_.autoplay) {
-            report_.AddFrame(dt, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                                     .count());
+            report_.AddFrame(
+                dt,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         screenshotsSaved_ = SaveScreenshots(render_, options_.screenshots) && screenshotsSaved_;
         return true;

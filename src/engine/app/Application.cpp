@@ -35,7 +35,9 @@ const std::string& Application::PersistentDataPath() { return TheState().dataPat
 
 void Application::SetPersistentDataPath(std::string path) { TheState().dataPath = std::move(path); }
 
-std::string Application::DefaultPersistentDataPath() { return DefaultDataPath(); }
+std::string Application::DefaultPersistentDataPath() {
+    return DefaultDataPath();
+}
 
 const std::string& Application::Version() {
     static const std::string version = SIXAGES_VERSION;

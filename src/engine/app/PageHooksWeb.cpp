@@ -30,7 +30,9 @@ nlohmann::json Rect(const SceneObject& object) {
         return nullptr;
     }
     const std::array<Vector3, 4> corners = rect->WorldCorners();  // bottom-left, top-left, top-right, ...
-    return {{"x", corners[0].x}, {"y", corners[0].y}, {"w", corners[2].x - corners[0].x},
+    return {{"x", corners[0].x},
+            {"y", corners[0].y},
+            {"w", corners[2].x - corners[0].x},
             {"h", corners[2].y - corners[0].y}};
 }
 
@@ -42,8 +44,9 @@ void Describe(const Scene& scene, nlohmann::json& texts, nlohmann::json& selecta
         }
         for (const Selectable* selectable : root.GetComponentsInChildren<Selectable>()) {
             const SceneObject& object = selectable->GetSceneObject();
-            selectables.push_back(
-                {{"name", object.Name()}, {"interactable", selectable->IsInteractable()}, {"rect", Rect(object)}});
+            selectables.push_back({{"name", object.Name()},
+                                   {"interactable", selectable->IsInteractable()},
+                                   {"rect", Rect(object)}});
         }
     }
 }
@@ -85,8 +88,9 @@ std::vector<const SceneObject*> FindActive(std::string_view name) {
 /// Where each active object called `objectName` shows through the camera on the active object called
 /// `cameraName`, on a canvas of `width` x `height` pixels: JSON [[x, y, depth], ...], empty without that
 /// camera. The text stays valid until the next call. Main thread.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* sixages_screen_points(const char* objectName, const char* cameraName,
-                                                                  int width, int height) {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sixages_screen_points(const char* objectName,
+                                                                  const char* cameraName, int width,
+                                                                  int height) {
     static std::string answer;
     nlohmann::json points = nlohmann::json::array();
     const std::vector<const SceneObject*> cameras = FindActive(cameraName);
@@ -110,7 +114,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sixages_ui_state() {
     for (const Scene* scene : AllScenes()) {
         Describe(*scene, texts, selectables);
     }
-    answer = nlohmann::json{{"frame", Time::FrameCount()}, {"texts", texts}, {"selectables", selectables}}.dump();
+    answer =
+        nlohmann::json{{"frame", Time::FrameCount()}, {"texts", texts}, {"selectables", selectables}}.dump();
     return answer.c_str();
 }
 

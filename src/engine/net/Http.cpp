@@ -8,8 +8,8 @@
 #include "engine/net/Http.h"
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -21,7 +21,6 @@
 
 namespace sixages {
 namespace {
-
 
 struct Transfer {
     std::jthread thread;

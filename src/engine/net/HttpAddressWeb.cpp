@@ -1,5 +1,6 @@
 // The browser's own URL parser (the one its fetch uses) splits the address: its protocol without the colon
-// and its host name, both lower-case, IPv6 in brackets. Workers have it too, so it runs on the calling thread.
+// and its host name, both lower-case, IPv6 in brackets. Workers have it too, so it runs on the calling
+// thread.
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -14,7 +15,8 @@ namespace {
 EM_JS(char*, ParseWithBrowser, (const char* url), {
     try {
         const parsed = new URL(UTF8ToString(url));
-        return stringToNewUTF8(parsed.protocol.slice(0, -1).toLowerCase() + " " + parsed.hostname.toLowerCase());
+        return stringToNewUTF8(parsed.protocol.slice(0, -1).toLowerCase() + " " +
+                               parsed.hostname.toLowerCase());
     } catch (error) {
         return 0;
     }

@@ -93,5 +93,4 @@ HttpResponse RunTransfer(const HttpRequest& request) {
     return response;
 }
 
-
 }  // namespace sixages
