@@ -160,8 +160,9 @@ class Phone {
     return state.selectables.find((s) => s.name === name);
   }
 
-  static text(state, name) {
-    return state.texts.find((t) => t.name === name)?.text;
+  // The shown text called `name`; with `hidden` also one of a window that is not shown now.
+  static text(state, name, hidden = false) {
+    return state.texts.find((t) => t.name === name && (hidden || t.active))?.text;
   }
 
   // Taps the selectable `name` until `done(state)`: a menu takes taps only once its opening fade ends.
@@ -262,6 +263,35 @@ async function collectOne(phone, before) {
   phone.fail(`the count ${before} did not go up while walking onto pickables`);
 }
 
+// Turns the phone to the other orientation and back: the canvas must follow the viewport each time, at the
+// device pixel ratio capped by the page, and the HUD must be laid out inside it.
+async function turnAround(phone, landscape) {
+  const views = [!landscape, landscape];
+  for (const turned of views) {
+    const [width, height] = turned ? [851, 393] : [393, 851];
+    await phone.page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+      isLandscape: turned });
+    const scale = await phone.page.evaluate(() => window.sixagesPage.scaleCap);
+    const want = [Math.round(width * scale), Math.round(height * scale)];
+    let size = null;
+    for (let i = 0; i < 50; ++i) {
+      size = await phone.page.evaluate(() => [canvas.width, canvas.height]);
+      if (Math.abs(size[0] - want[0]) <= 2 && Math.abs(size[1] - want[1]) <= 2) break;
+      await sleep(100);
+    }
+    if (Math.abs(size[0] - want[0]) > 2 || Math.abs(size[1] - want[1]) > 2) {
+      phone.fail(`at ${width} x ${height} the canvas draws ${size[0]} x ${size[1]}, not ${want[0]} x ${want[1]}`);
+    }
+    await sleep(300);
+    const pause = Phone.selectable(await phone.state(), "Button");
+    const r = pause?.rect;
+    if (!r || r.x < 0 || r.y < 0 || r.x + r.w > size[0] + 1 || r.y + r.h > size[1] + 1) {
+      phone.fail(`at ${width} x ${height} the pause button lies outside the canvas: ${JSON.stringify(r)}`);
+    }
+  }
+  console.log(`${phone.orientation}: the canvas follows a turn of the phone and back`);
+}
+
 async function waitForMenu(phone) {
   const start = Date.now();
   await phone.page.goto(phone.url);
@@ -302,10 +332,13 @@ async function play(browser, url, landscape) {
   if (!(walked > 0.05 && walked > 3 * idle)) phone.fail("the picture did not move under a finger drag");
   if (!player || !moved) phone.fail("no player on the screen");
 
+  await turnAround(phone, landscape);
   const count = await collectOne(phone, counted);
   console.log(`${phone.orientation}: collected, the HUD counts ${count} (was ${counted})`);
-  const kills = Phone.text(await phone.state(), "KillText");
-  await sleep(1500);  // the save reaches IndexedDB
+  // The pause button stops the enemies, so the counts hold still until the reload; nothing is saved by hand.
+  await phone.tapUntil("Button", (s) => s.selectables.length > 1);
+  const kills = Phone.text(await phone.state(), "KillText", true);
+  await sleep(1500);  // the last save reaches IndexedDB
 
   const again = await waitForMenu(phone);
   if (!Phone.selectable(again.menu, "Continue")?.interactable) phone.fail("Continue is not enabled after a reload");

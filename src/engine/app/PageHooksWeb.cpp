@@ -39,8 +39,10 @@ nlohmann::json Rect(const SceneObject& object) {
 void Describe(const Scene& scene, nlohmann::json& texts, nlohmann::json& selectables) {
     for (int i = 0; i < scene.RootCount(); ++i) {
         const SceneObject& root = scene.GetRoot(i);
-        for (const Text* text : root.GetComponentsInChildren<Text>()) {
-            texts.push_back({{"name", text->GetSceneObject().Name()}, {"text", text->GetText()}});
+        for (const Text* text : root.GetComponentsInChildren<Text>(true)) {
+            const SceneObject& object = text->GetSceneObject();
+            texts.push_back(
+                {{"name", object.Name()}, {"text", text->GetText()}, {"active", object.ActiveInHierarchy()}});
         }
         for (const Selectable* selectable : root.GetComponentsInChildren<Selectable>()) {
             const SceneObject& object = selectable->GetSceneObject();
@@ -105,8 +107,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sixages_screen_points(const char* ob
     return answer.c_str();
 }
 
-/// The UI as JSON: {"frame", "texts": [{"name", "text"}], "selectables": [{"name", "interactable", "rect"}]},
-/// active elements only. The text stays valid until the next call. Main thread.
+/// The UI as JSON: {"frame", "texts": [{"name", "text", "active"}], "selectables": [{"name", "interactable",
+/// "rect"}]}: every text, shown or not, and the active selectables. The text stays valid until the next call.
+/// Main thread.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* sixages_ui_state() {
     static std::string answer;
     nlohmann::json texts = nlohmann::json::array();
