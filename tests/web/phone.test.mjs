@@ -156,13 +156,18 @@ class Phone {
     return [x / width * cssWidth, (height - y) / height * cssHeight];
   }
 
+  // The count ("3/10") shown by the text `name`, or kept by it while its window is hidden (paused).
+  static count(state, name) {
+    return state.texts.find((t) => t.name === name && /^\d+\/\d+$/.test(t.text))?.text;
+  }
+
   static selectable(state, name) {
     return state.selectables.find((s) => s.name === name);
   }
 
-  // The shown text called `name`; with `hidden` also one of a window that is not shown now.
-  static text(state, name, hidden = false) {
-    return state.texts.find((t) => t.name === name && (hidden || t.active))?.text;
+  // The shown text called `name`.
+  static text(state, name) {
+    return state.texts.find((t) => t.name === name && t.active)?.text;
   }
 
   // Taps the selectable `name` until `done(state)`: a menu takes taps only once its opening fade ends.
@@ -337,15 +342,19 @@ async function play(browser, url, landscape) {
   console.log(`${phone.orientation}: collected, the HUD counts ${count} (was ${counted})`);
   // The pause button stops the enemies, so the counts hold still until the reload; nothing is saved by hand.
   await phone.tapUntil("Button", (s) => s.selectables.length > 1);
-  const kills = Phone.text(await phone.state(), "KillText", true);
+  const kills = Phone.count(await phone.state(), "KillText");
   await sleep(1500);  // the last save reaches IndexedDB
 
   const again = await waitForMenu(phone);
   if (!Phone.selectable(again.menu, "Continue")?.interactable) phone.fail("Continue is not enabled after a reload");
   await phone.tapUntil("Continue", (s) => !Phone.selectable(s, "Continue"));
   await phone.tapUntil("OkButton", (s) => !Phone.selectable(s, "OkButton"));
-  const back = await phone.waitFor("the HUD again", counting);
-  if (Phone.text(back, "ResourceText") !== count || Phone.text(back, "KillText") !== kills) {
+  const back = await phone.waitFor("the HUD again", (s) => counting(s) && Phone.text(s, "ResourceText") !== "0/0");
+  // Play resumes with the OK, and an enemy waiting by the player may be knocked out at once: the knock-outs
+  // may have gone up, never down; the collected count must be the same.
+  const [killed, target] = kills.split("/").map(Number);
+  const [killedNow, targetNow] = (Phone.text(back, "KillText") || "").split("/").map(Number);
+  if (Phone.text(back, "ResourceText") !== count || targetNow !== target || !(killedNow >= killed)) {
     phone.fail(`after the reload the HUD counts ${Phone.text(back, "ResourceText")} / ${Phone.text(back, "KillText")}, ` +
       `not ${count} / ${kills}`);
   }
