@@ -19,7 +19,6 @@ function(sixages_web_program target)
   set(page ${PROJECT_SOURCE_DIR}/src/engine/app/web)
   find_file(SIXAGES_WEB_FONT DejaVuSans.ttf PATHS ${CMAKE_FIND_ROOT_PATH} PATH_SUFFIXES share/fonts REQUIRED
             NO_DEFAULT_PATH)
-  target_compile_definitions(${target} PRIVATE SIXAGES_ASSETS_DIR="/assets")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web,worker

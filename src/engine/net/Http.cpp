@@ -3,8 +3,9 @@
 // response is posted to the dispatcher that the caller's frame loop drains. The threads are kept in one
 // list whose destructor joins them: the dispatcher is made before that list, so it is destroyed after it
 // and a late completion still has somewhere to go.
-// Every address is checked (HttpAddress::Refusal) before a transfer starts. Escaping is our own, the same on
-// every platform: a percent sign not followed by two hex digits stays as it is.
+// Every address is checked (HttpAddress::Refusal) before a transfer starts; error texts name the address
+// only in its redacted form (no user, password or query value). Escaping is our own, the same on every
+// platform: a percent sign not followed by two hex digits stays as it is.
 #include "engine/net/Http.h"
 
 #include <algorithm>

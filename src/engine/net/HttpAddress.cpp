@@ -5,6 +5,11 @@
 
 #include <arpa/inet.h>
 
+#include <optional>
+#include <string>
+
+#include "engine/net/RedactedUrl.h"
+
 namespace sixages {
 
 bool HttpAddress::IsLoopback() const {
@@ -17,10 +22,10 @@ bool HttpAddress::IsLoopback() const {
 std::optional<std::string> HttpAddress::Refusal(std::string_view url) {
     const auto address = Parse(url);
     if (!address)
-        return "refused \"" + std::string(url) + "\": not an absolute URL";
+        return "refused \"" + RedactedUrl(url) + "\": not an absolute URL";
     if (address->Scheme == "https" || (address->Scheme == "http" && address->IsLoopback()))
         return std::nullopt;
-    return "refused \"" + std::string(url) + "\": only https addresses (or http on this machine) are fetched";
+    return "refused \"" + RedactedUrl(url) + "\": only https addresses (or http on this machine) are fetched";
 }
 
 }  // namespace sixages

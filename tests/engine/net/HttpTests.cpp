@@ -9,6 +9,7 @@
 #include "LoopbackServer.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpAddress.h"
+#include "engine/net/RedactedUrl.h"
 
 namespace sixages {
 namespace {
@@ -116,6 +117,44 @@ TEST(HttpAddress, HttpsAnywhereAndPlainHttpOnlyOnLoopback) {
         {"http://128.0.0.1/", false},         {"ws://localhost/", false},
     };
     for (const auto& c : cases) EXPECT_EQ(!HttpAddress::Refusal(c.url).has_value(), c.allowed) << c.url;
+}
+
+TEST(RedactedUrl, KeepsSchemeHostPortAndPathAndDropsUserQueryValuesAndFragment) {
+    const struct {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"http://user:s3cretpass@127.0.0.1:8080/json.gp?key=APIKEY123",
+         "http://127.0.0.1:8080/json.gp?key=***"},
+        {"https://example.org/a/b?x=1&y=&z&&w=2#token=abc", "https://example.org/a/b?x=***&y=&***&&w=***"},
+        {"https://only-user@example.org", "https://example.org/"},
+        {"HTTPS://Example.org:443/p", "https://Example.org:443/p"},
+        {"ftp://u:p@[::1]:21/file", "ftp://[::1]:21/file"},
+        {"127.0.0.1:80/x?key=K", "127.0.0.1:80/x?key=***"},
+        {"not a url u:p@host/x?secret#frag", "host/x?***"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RedactedUrl(c.url), c.shown) << c.url;
+}
+
+TEST_F(HttpTest, ErrorsNameTheAddressWithoutItsSecrets) {
+    server.Answer("/fail", 500, "");
+    const int closedPort = LoopbackServer::ClosedPort();
+    const std::string secret = "s3cretpass", key = "APIKEY123";
+    const std::string answered =
+        "http://user:" + secret + "@127.0.0.1:" + std::to_string(server.Port()) + "/fail?key=" + key;
+    const std::string refused =
+        "http://user:" + secret + "@127.0.0.1:" + std::to_string(closedPort) + "/fail?key=" + key;
+    const std::string elsewhere = "http://user:" + secret + "@192.0.2.1/fail?key=" + key;
+    for (const std::string& url : {answered, refused, elsewhere}) {
+        SCOPED_TRACE(RedactedUrl(url));
+        const HttpResponse response = Fetch(HttpRequest{url});
+        EXPECT_TRUE(response.IsError());
+        EXPECT_NE(response.Error.find("/fail?key=***"), std::string::npos) << response.Error;
+        EXPECT_EQ(response.Error.find(secret), std::string::npos) << response.Error;
+        EXPECT_EQ(response.Error.find(key), std::string::npos) << response.Error;
+    }
+    EXPECT_EQ(Fetch(HttpRequest{answered}).Error, "HTTP 500 from " + RedactedUrl(answered));
 }
 
 TEST(HttpEscape, EveryReservedByteIsEncodedAndDecodesBack) {
