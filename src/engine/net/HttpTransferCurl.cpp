@@ -95,5 +95,4 @@ HttpResponse RunTransfer(const HttpRequest& request) {
     return response;
 }
 
-
 }  // namespace sixages
