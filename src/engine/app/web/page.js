@@ -6,11 +6,11 @@
 
 (function () {
   // The render resolution: CSS pixels times the device pixel ratio, at most this ratio. A DPR-3 phone then
-  // draws 589 x 1276 pixels instead of 1179 x 2553: in software WebGL that keeps 60 frames/s where a cap
-  // of 2 gives about 45. "?scale=N" sets another cap (0.5 to 4).
+  // draws 491 x 1063 pixels instead of 1179 x 2553: in software WebGL that keeps 60 frames/s, where a cap
+  // of 1.5 gives about 56 and 2 about 45. "?scale=N" sets another cap (0.5 to 4).
   const params = new URLSearchParams(location.search);
   const requestedScale = Number(params.get("scale"));
-  const scaleCap = requestedScale >= 0.5 && requestedScale <= 4 ? requestedScale : 1.5;
+  const scaleCap = requestedScale >= 0.5 && requestedScale <= 4 ? requestedScale : 1.25;
   const lockName = "sixages-saved-games";
 
   const canvas = document.getElementById("canvas");
