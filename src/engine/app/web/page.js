@@ -70,10 +70,8 @@
     screen.orientation?.addEventListener?.("change", refit);
   }
 
-  // Downloads `url` with progress; `report(bytes)` gets the bytes so far.
-  async function download(url, report) {
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
+  // Reads a response's body with progress; `report(bytes)` gets the bytes so far.
+  async function readAll(response, report) {
     const reader = response.body.getReader();
     const chunks = [];
     let bytes = 0;
@@ -93,21 +91,23 @@
     return whole.buffer;
   }
 
+  // The wasm and the data file, fetched side by side; the bar shows their bytes against their sizes.
   async function downloadGame() {
     const files = ["sixages.wasm", "sixages.data"];
-    const sizes = await Promise.all(files.map(async (file) => {
-      const head = await fetch(file, { method: "HEAD" });
-      return Number(head.headers.get("Content-Length")) || 0;
+    const responses = await Promise.all(files.map(async (file) => {
+      const response = await fetch(file);
+      if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
+      return response;
     }));
-    const total = sizes.reduce((a, b) => a + b, 0) || 1;
+    const total = responses.reduce((sum, r) => sum + (Number(r.headers.get("Content-Length")) || 0), 0) || 1;
     const loaded = files.map(() => 0);
     const show = () => {
-      const fraction = Math.min(1, loaded.reduce((a, b) => a + b, 0) / total);
-      progress.style.width = `${Math.round(fraction * 100)}%`;
-      status.textContent = `Loading… ${Math.round(fraction * 100)}%`;
+      const percent = Math.round(Math.min(1, loaded.reduce((a, b) => a + b, 0) / total) * 100);
+      progress.style.width = `${percent}%`;
+      status.textContent = `Loading… ${percent}%`;
     };
-    const [wasm, data] = await Promise.all(files.map((file, i) =>
-      download(file, (bytes) => { loaded[i] = bytes; show(); })));
+    const [wasm, data] = await Promise.all(responses.map((response, i) =>
+      readAll(response, (bytes) => { loaded[i] = bytes; show(); })));
     return { wasm, data };
   }
 
