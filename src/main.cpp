@@ -1,5 +1,5 @@
-// Entry point of Six Ages: reads the command line, sets up the process-wide services and runs the frame
-// loop. Windowed runs draw every frame, take input from SDL and use the real clock, clamped; headless runs
+// Entry point of Six Ages: reads the command line, sets up the process-wide services and hands the frames to
+// the platform's main loop. Windowed runs draw every frame, take input from SDL and use the real clock, clamped; headless runs
 // have a null renderer and no SDL video, and use a fixed frame time. A replay brings its own seed and frame
 // times, so a headless replay repeats a windowed session frame by frame. Failing to get a window or a GL
 // context has an exit status of its own, so a launcher can fall back to an offscreen run; so has a data
@@ -24,6 +24,7 @@
 #include "engine/app/InputRecording.h"
 #include "engine/app/InputSystem.h"
 #include "engine/app/InstanceLock.h"
+#include "engine/app/MainLoop.h"
 #include "engine/app/SdlInput.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -154,29 +155,6 @@ const game::IPlayedProgram& PlayedProgram(const Shown& shown) {
     return shown.game ? static_cast<const game::IPlayedProgram&>(*shown.game) : *shown.application;
 }
 
-// Runs frames until the limit or a quit request; recorded frames keep their recorded length. An autoplay
-// run's report gets each frame's simulated length, the time it took and its main-thread CPU time.
-RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecording* replay,
-                    const RenderSystem& render, const Shown& shown, game::AutoPlayReport* report) {
-    FrameClock clock = options.headless || options.dt ? FrameClock::Fixed(options.dt.value_or(1.0f / 60.0f))
-                                                      : FrameClock::Real();
-    const std::optional<std::int64_t> limit = FrameLimit(options, replay);
-    RunResult result;
-    while (!Application::IsQuitRequested() && (!limit || Time::FrameCount() < *limit)) {
-        const float live = clock.Next();
-        const InputFrame* recorded = replay ? replay->Find(Time::FrameCount() + 1) : nullptr;
-        const float dt = recorded ? recorded->dt : live;
-        if (report != nullptr) {
-            game::RunReportedFrame(loop, dt, PlayedProgram(shown), *report);
-        } else {
-            loop.RunFrame(dt);
-        }
-        result.screenshotsSaved = SaveScreenshots(render, options.screenshots) && result.screenshotsSaved;
-    }
-    result.frames = Time::FrameCount();
-    return result;
-}
-
 // Live input comes from SDL in a window and from nowhere headless; an autoplay run adds its own to it.
 std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSystem& render, const Shown& shown,
                                           game::AutoPlayReport& report) {
@@ -188,66 +166,116 @@ std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSyste
     return std::make_unique<game::AutoPlayer>(std::move(live), PlayedProgram(shown), report);
 }
 
-// The window comes before the sound, so that a missing display is the first thing the run reports.
-RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> replay,
-               const std::string& assets) {
-    const std::uint32_t seed = replay ? replay->seed : options.seed;
-    Random::InitState(seed);
-    auto recorder =
-        options.recordPath.empty() ? nullptr : std::make_unique<InputRecorder>(options.recordPath, seed);
-    RenderSystem& render = KeptRenderSystem(options);
-    Audio::Init(options.headless);
-    FrameLoop loop;
-    loop.SetRenderEnabled(!options.headless);
-    AddEngineHandlers(loop);
-    game::BackgroundCompletions::AddTo(loop);
-    Shown shown = ShowScene(options.scene, assets);
-    game::AutoPlayReport report;
-    InputSystem input(InputSource(options, render, shown, report));
-    input.Replay(replay);
-    input.Record(std::move(recorder));
-    // The UI takes every input event first; F3 shows or hides the navigation mesh and the colliders.
-    DebugView debug(render);
-    debug.SetEnabled(options.debugDraw);
-    const DisposablePtr uiInput =
-        input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
-    const DisposablePtr debugKey = input.AddSink([&debug](const InputEvent& event) {
-        if (event.kind == InputEventKind::DebugToggle)
-            debug.Toggle();
-    });
-    const DisposablePtr uiDrawing = AttachUi(render);
-    AddPlatformHandlers(loop, input, render);
-    const RunResult result =
-        RunFrames(loop, options, replay.get(), render, shown, options.autoplay ? &report : nullptr);
-    if (!options.reportPath.empty()) {
-        report.Write(options.reportPath, Application::PeakResidentMemoryKiB());
+// One run: what it shows and what feeds it, made before its first frame and kept until its last (the browser
+// calls for the frames after main has returned). The window comes before the sound, so that a missing display
+// is the first thing the run reports.
+class Session {
+public:
+    Session(const AppOptions& options, std::shared_ptr<const InputRecording> replay, const std::string& assets)
+        : options_(options),
+          replay_(std::move(replay)),
+          render_(KeptRenderSystem(options)),
+          clock_(options.headless || options.dt ? FrameClock::Fixed(options.dt.value_or(1.0f / 60.0f))
+                                                : FrameClock::Real()),
+          limit_(FrameLimit(options, replay_.get())) {
+        const std::uint32_t seed = replay_ ? replay_->seed : options.seed;
+        Random::InitState(seed);
+        auto recorder =
+            options.recordPath.empty() ? nullptr : std::make_unique<InputRecorder>(options.recordPath, seed);
+        Audio::Init(options.headless);
+        loop_.SetRenderEnabled(!options.headless);
+        AddEngineHandlers(loop_);
+        game::BackgroundCompletions::AddTo(loop_);
+        shown_ = ShowScene(options.scene, assets);
+        input_ = std::make_unique<InputSystem>(InputSource(options, render_, shown_, report_));
+        input_->Replay(replay_);
+        input_->Record(std::move(recorder));
+        // The UI takes every input event first; F3 shows or hides the navigation mesh and the colliders.
+        debug_ = std::make_unique<DebugView>(render_);
+        debug_->SetEnabled(options.debugDraw);
+        uiInput_ = input_->AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
+        debugKey_ = input_->AddSink([debug = debug_.get()](const InputEvent& event) {
+            if (event.kind == InputEventKind::DebugToggle)
+                debug->Toggle();
+        });
+        uiDrawing_ = AttachUi(render_);
+        AddPlatformHandlers(loop_, *input_, render_);
     }
-    shown.game.reset();  // its scenes and contexts go while the sound still runs
-    shown.application.reset();
-    SceneManager::Main().UnloadAll();
-    Audio::Shutdown();
-    return result;
-}
 
+    // Runs one frame; false, running none, once the frame limit or a quit request is reached. Recorded frames
+    // keep their recorded length. An autoplay run's report gets each frame's simulated length, the time it
+    // took and its main-thread CPU time.
+    bool Frame() {
+        if (Application::IsQuitRequested() || (limit_ && Time::FrameCount() >= *limit_)) {
+            return false;
+        }
+        const float live = clock_.Next();
+        const InputFrame* recorded = replay_ ? replay_->Find(Time::FrameCount() + 1) : nullptr;
+        const float dt = recorded ? recorded->dt : live;
+        if (options_.autoplay) {
+            game::RunReportedFrame(loop_, dt, PlayedProgram(shown_), report_);
+        } else {
+            loop_.RunFrame(dt);
+        }
+        screenshotsSaved_ = SaveScreenshots(render_, options_.screenshots) && screenshotsSaved_;
+        return true;
+    }
+
+    // Ends the run after its last frame: the report, then the scenes and contexts while the sound still runs.
+    RunResult Finish() {
+        if (!options_.reportPath.empty()) {
+            report_.Write(options_.reportPath, Application::PeakResidentMemoryKiB());
+        }
+        shown_.game.reset();
+        shown_.application.reset();
+        SceneManager::Main().UnloadAll();
+        Audio::Shutdown();
+        return RunResult{Time::FrameCount(), screenshotsSaved_};
+    }
+
+private:
+    AppOptions options_;
+    std::shared_ptr<const InputRecording> replay_;
+    RenderSystem& render_;
+    FrameClock clock_;
+    std::optional<std::int64_t> limit_;
+    FrameLoop loop_;
+    Shown shown_;
+    game::AutoPlayReport report_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<DebugView> debug_;
+    DisposablePtr uiInput_;
+    DisposablePtr debugKey_;
+    DisposablePtr uiDrawing_;
+    bool screenshotsSaved_ = true;
+};
+
+// The frames run as the platform runs them (RunMainLoop): in a loop here, or one per animation frame in a
+// browser, where this returns before the first frame and the status goes to the page. The data directory's
+// lock is held until the last frame has run.
 int Run(const AppOptions& options) {
     Application::CatchQuitSignals();
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
-    const auto lock = InstanceLock::Acquire(Application::PersistentDataPath());
+    std::shared_ptr<const InstanceLock> lock = InstanceLock::Acquire(Application::PersistentDataPath());
     std::shared_ptr<const InputRecording> replay;
     if (!options.replayPath.empty()) {
         replay = std::make_shared<const InputRecording>(InputRecording::Read(options.replayPath));
     }
     const std::string assets = AssetsRoot();
     InitializeEngine(assets);
-    const RunResult result = Play(options, std::move(replay), assets);
-    std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(),
-                static_cast<long long>(result.frames));
-    const bool reached = AllScreenshotsReached(options.screenshots, result.frames);
-    if (const int signal = Application::QuitSignal(); signal != 0) {
-        return kExitSignalBase + signal;
-    }
-    return result.screenshotsSaved && reached ? 0 : kExitFailed;
+    auto session = std::make_shared<Session>(options, std::move(replay), assets);
+    return RunMainLoop([session] { return session->Frame(); },
+                       [session, lock, screenshots = options.screenshots] {
+                           const RunResult result = session->Finish();
+                           std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(),
+                                       static_cast<long long>(result.frames));
+                           const bool reached = AllScreenshotsReached(screenshots, result.frames);
+                           if (const int signal = Application::QuitSignal(); signal != 0) {
+                               return kExitSignalBase + signal;
+                           }
+                           return result.screenshotsSaved && reached ? 0 : kExitFailed;
+                       });
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // written under a comma locale still reads back under any other. Seven significant digits make the
 // general format lossy (a float needs up to nine); the result is stable, though: formatting the parsed
 // text again gives the same text, so saving and loading repeatedly does not drift.
+//
+// A standard library without floating-point std::from_chars (its feature test macro __cpp_lib_to_chars is
+// then not set; libc++ 18 is one) reads through ReadFloatClassic instead.
 #include "engine/json/FloatText.h"
 
 #include <array>
@@ -14,6 +17,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/json/FloatChars.h"
 
 namespace sixages {
 namespace {
@@ -27,6 +31,16 @@ std::string ToChars(float value, Format... format) {
     std::array<char, 32> buffer;  // the longest text, "-1.1754944e-38", needs 14
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
     return std::string(buffer.data(), result.ptr);
+}
+
+bool ReadFloat(std::string_view text, float& value) {
+#ifdef __cpp_lib_to_chars
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
+    return result.ec == std::errc() && result.ptr == end;
+#else
+    return ReadFloatClassic(text, value);
+#endif
 }
 
 template <std::size_t N>
@@ -58,9 +72,7 @@ std::string FormatFloatRoundTrip(float value) {
 
 float ParseFloat(std::string_view text) {
     float value = 0.0f;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != end) {
+    if (!ReadFloat(text, value)) {
         throw std::invalid_argument("Cannot read a float from '" + std::string(text) + "'");
     }
     return value;

@@ -1,44 +1,16 @@
-// The address is split by libcurl's own parser, so the host checked here is the host libcurl connects
-// to: a hand-written split could read "https://a@b" or "http://127.0.0.1.evil" differently from it.
+// The address is split by the parser of the platform's HTTP back end (HttpAddress<Platform>.cpp), so the
+// host checked here is the host the transfer connects to: a hand-written split could read "https://a@b" or
+// "http://127.0.0.1.evil" differently from it.
 #include "engine/net/HttpAddress.h"
-
-#include <curl/curl.h>
 
 #include <arpa/inet.h>
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 
-#include "engine/net/CurlUrl.h"
 #include "engine/net/RedactedUrl.h"
 
 namespace sixages {
-namespace {
-
-// A part in lower case (schemes and host names compare without case).
-std::optional<std::string> Part(CURLU* url, CURLUPart part) {
-    auto value = detail::CurlUrlPart(url, part);
-    if (value) {
-        std::ranges::transform(*value, value->begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    }
-    return value;
-}
-
-}  // namespace
-
-std::optional<HttpAddress> HttpAddress::Parse(std::string_view url) {
-    detail::CurlUrl handle(curl_url());
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
-        return std::nullopt;
-    auto scheme = Part(handle.get(), CURLUPART_SCHEME);
-    auto host = Part(handle.get(), CURLUPART_HOST);
-    if (!scheme || !host)
-        return std::nullopt;
-    return HttpAddress{std::move(*scheme), std::move(*host)};
-}
 
 bool HttpAddress::IsLoopback() const {
     if (Host == "localhost" || Host == "[::1]")

@@ -1,13 +1,13 @@
 // Addresses carry secrets in their user information ("user:password@") and their query ("?key=..."), and
-// error texts end up in logs that players paste into bug reports. libcurl's parser splits the address,
-// so the host kept is the one libcurl connects to; text it cannot parse is cut by hand with the same
-// rules, erring on the side of leaving out.
+// error texts end up in logs that players paste into bug reports. The platform's URL parser splits the
+// address (UrlSplit), so the host kept is the one the transfer connects to; text it cannot parse is cut by
+// hand with the same rules, erring on the side of leaving out.
 #include "engine/net/RedactedUrl.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "engine/net/CurlUrl.h"
+#include "engine/net/UrlSplit.h"
 
 namespace sixages {
 namespace {
@@ -41,22 +41,6 @@ std::string WithQuery(std::string address, const std::optional<std::string>& que
     return address;
 }
 
-std::optional<std::string> ByParser(std::string_view url) {
-    detail::CurlUrl handle(curl_url());
-    const std::string text(url);
-    if (!handle ||
-        curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-        return std::nullopt;
-    const auto scheme = detail::CurlUrlPart(handle.get(), CURLUPART_SCHEME);
-    if (!scheme)
-        return std::nullopt;
-    std::string address = *scheme + "://" + detail::CurlUrlPart(handle.get(), CURLUPART_HOST).value_or("");
-    if (const auto port = detail::CurlUrlPart(handle.get(), CURLUPART_PORT))
-        address += ":" + *port;
-    address += detail::CurlUrlPart(handle.get(), CURLUPART_PATH).value_or("");
-    return WithQuery(std::move(address), detail::CurlUrlPart(handle.get(), CURLUPART_QUERY));
-}
-
 std::string ByHand(std::string_view url) {
     const std::size_t fragment = std::min(url.find('#'), url.size());
     url = url.substr(0, fragment);
@@ -77,8 +61,8 @@ std::string ByHand(std::string_view url) {
 }  // namespace
 
 std::string RedactedUrl(std::string_view url) {
-    if (auto parsed = ByParser(url))
-        return std::move(*parsed);
+    if (auto parsed = detail::SplitUrl(url))
+        return WithQuery(std::move(parsed->address), parsed->query);
     return ByHand(url);
 }
 

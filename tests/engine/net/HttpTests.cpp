@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "LoopbackServer.h"
 #include "engine/net/Http.h"
@@ -161,6 +162,18 @@ TEST(HttpEscape, EveryReservedByteIsEncodedAndDecodesBack) {
     const std::string escaped = Http::EscapeURL(text);
     EXPECT_EQ(escaped, "a%20b%2Bc%26d%3Fe%3Df%23g%25h%0D%0Ai%2FGr%C3%B6%C3%9Fe~._-");
     EXPECT_EQ(Http::UnescapeURL(escaped), text);
+}
+
+TEST(HttpEscape, APercentSignWithoutTwoHexDigitsStaysAsItIs) {
+    const struct {
+        std::string_view text;
+        std::string_view decoded;
+    } cases[] = {
+        {"%", "%"},     {"%4", "%4"},   {"a%zzb", "a%zzb"}, {"%4g", "%4g"},
+        {"%41%", "A%"}, {"%%41", "%A"}, {"a+b", "a+b"},     {"%00", std::string_view("\0", 1)},
+        {"%e4%C3", "\xE4\xC3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Http::UnescapeURL(c.text), c.decoded) << c.text;
 }
 
 }  // namespace
