@@ -62,13 +62,15 @@ TEST_F(FrameProfile_, NothingIsCollectedWhileOffOrFromAnotherThread) {
 
     FrameProfile::SetEnabled(true);
     FrameProfile::BeginFrame();
+    // The worker spins far longer than starting and joining it costs this thread, even under the
+    // sanitizers on a loaded machine.
     std::thread([] {
         const ProfileScope scope("worker");
-        Spin(0.2);
+        Spin(20.0);
     }).join();
     const FrameRecord on = FrameProfile::EndFrame();
     EXPECT_TRUE(on.spans.empty());
-    EXPECT_LT(on.cpuMs, 0.2) << "the worker's CPU time is not this thread's";
+    EXPECT_LT(on.cpuMs, 10.0) << "the worker's CPU time is not this thread's";
 }
 
 }  // namespace
