@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine/net/HttpAddress.h"
+#include "engine/net/HttpTransfer.h"
 #include "engine/rx/MainThreadDispatcher.h"
 
 namespace sixages {
@@ -144,26 +145,6 @@ HttpResponse Fetch(const HttpRequest& request) {
 
 }  // namespace
 
-void Http::Get(HttpRequest request, Completion done) {
-    Get(std::move(request), std::move(done), MainThreadDispatcher::Main());
-}
-
-void Http::Get(HttpRequest request, Completion done, MainThreadDispatcher& dispatcher) {
-    auto deliver = [done = std::move(done), &dispatcher](HttpResponse response) {
-        dispatcher.Post([done, response = std::move(response)] {
-            if (done)
-                done(response);
-        });
-    };
-    if (auto refusal = HttpAddress::Refusal(request.Url)) {
-        deliver(HttpResponse{0, std::move(*refusal), {}});
-        return;
-    }
-    InitCurlOnce();
-    TheTransfers().Start(
-        [request = std::move(request), deliver = std::move(deliver)] { deliver(Fetch(request)); });
-}
-
 std::string Http::EscapeURL(std::string_view text) {
     char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
     if (escaped == nullptr)
@@ -183,12 +164,22 @@ std::string Http::UnescapeURL(std::string_view text) {
     return out;
 }
 
-std::size_t Http::InFlight() {
+namespace detail {
+
+void StartTransfer(HttpRequest request, Deliver deliver) {
+    InitCurlOnce();
+    TheTransfers().Start(
+        [request = std::move(request), deliver = std::move(deliver)] { deliver(Fetch(request)); });
+}
+
+std::size_t RunningTransfers() {
     return TheTransfers().Running();
 }
 
-void Http::WaitForAll() {
+void WaitForTransfers() {
     TheTransfers().WaitForAll();
 }
+
+}  // namespace detail
 
 }  // namespace sixages

@@ -1,10 +1,8 @@
-// The address is split by libcurl's own parser, so the host checked here is the host libcurl connects
-// to: a hand-written split could read "https://a@b" or "http://127.0.0.1.evil" differently from it.
+// The desktop's address split: libcurl's own parser, so the host checked is the host libcurl connects to:
+// a hand-written split could read "https://a@b" or "http://127.0.0.1.evil" differently from it.
 #include "engine/net/HttpAddress.h"
 
 #include <curl/curl.h>
-
-#include <arpa/inet.h>
 
 #include <algorithm>
 #include <cctype>
@@ -39,22 +37,6 @@ std::optional<HttpAddress> HttpAddress::Parse(std::string_view url) {
     if (!scheme || !host)
         return std::nullopt;
     return HttpAddress{std::move(*scheme), std::move(*host)};
-}
-
-bool HttpAddress::IsLoopback() const {
-    if (Host == "localhost" || Host == "[::1]")
-        return true;
-    in_addr address{};
-    return inet_pton(AF_INET, Host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24u) == 127u;
-}
-
-std::optional<std::string> HttpAddress::Refusal(std::string_view url) {
-    const auto address = Parse(url);
-    if (!address)
-        return "refused \"" + std::string(url) + "\": not an absolute URL";
-    if (address->Scheme == "https" || (address->Scheme == "http" && address->IsLoopback()))
-        return std::nullopt;
-    return "refused \"" + std::string(url) + "\": only https addresses (or http on this machine) are fetched";
 }
 
 }  // namespace sixages

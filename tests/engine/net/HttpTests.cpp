@@ -117,6 +117,29 @@ TEST(HttpAddress, HttpsAnywhereAndPlainHttpOnlyOnLoopback) {
     for (const auto& c : cases) EXPECT_EQ(!HttpAddress::Refusal(c.url).has_value(), c.allowed) << c.url;
 }
 
+TEST(HttpAddress, LoggedAddressesKeepNoUserInfoQueryValueOrFragment) {
+    const struct {
+        const char* url;
+        const char* logged;
+    } cases[] = {
+        {"https://example.org/json?key=s3cret&lang=en", "https://example.org/json?key=***&lang=***"},
+        {"https://user:pass@example.org:8443/a", "https://example.org:8443/a"},
+        {"https://a@b@example.org?token", "https://example.org?***"},
+        {"https://example.org/cb#access_token=x", "https://example.org/cb#***"},
+        {"https://example.org/p?q=1&&flag#f?g=2", "https://example.org/p?q=***&***&***#***"},
+        {"http://127.0.0.1:8080/plain", "http://127.0.0.1:8080/plain"},
+        {"not a url?x=1", "not a url?x=***"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpAddress::ForLog(c.url), c.logged) << c.url;
+}
+
+TEST_F(HttpTest, ARefusalNamesTheAddressWithoutItsSecrets) {
+    const HttpResponse response = Fetch(HttpRequest{"http://me:hunter2@192.0.2.1/x?key=abc"});
+    EXPECT_EQ(
+        response.Error,
+        "refused \"http://192.0.2.1/x?key=***\": only https addresses (or http on this machine) are fetched");
+}
+
 TEST(HttpEscape, EveryReservedByteIsEncodedAndDecodesBack) {
     const std::string text = "a b+c&d?e=f#g%h\r\ni/Größe~._-";
     const std::string escaped = Http::EscapeURL(text);
