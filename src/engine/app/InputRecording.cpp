@@ -31,7 +31,7 @@ constexpr int kVersion = 1;
 template <class E, std::size_t N>
 using NameTable = std::array<std::pair<E, std::string_view>, N>;
 
-constexpr NameTable<InputEventKind, 8> kKinds{{
+constexpr NameTable<InputEventKind, 9> kKinds{{
     {InputEventKind::PointerDown, "PointerDown"},
     {InputEventKind::PointerMove, "PointerMove"},
     {InputEventKind::PointerUp, "PointerUp"},
@@ -40,6 +40,7 @@ constexpr NameTable<InputEventKind, 8> kKinds{{
     {InputEventKind::Cancel, "Cancel"},
     {InputEventKind::DebugToggle, "DebugToggle"},
     {InputEventKind::Steer, "Steer"},
+    {InputEventKind::Hidden, "Hidden"},
 }};
 
 constexpr NameTable<MoveDirection, 5> kDirections{{
@@ -97,8 +98,9 @@ void CheckFrameTime(float dt) {
         throw std::invalid_argument("\"dt\" must not be negative");
     }
     if (dt > FrameLoop::kMaxFrameTime) {
-        throw std::invalid_argument("\"dt\" must be at most " + FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) +
-                                    " s, got " + FormatFloatRoundTrip(dt));
+        throw std::invalid_argument("\"dt\" must be at most " +
+                                    FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) + " s, got " +
+                                    FormatFloatRoundTrip(dt));
     }
 }
 
@@ -277,8 +279,8 @@ void InputRecorder::Write(const InputFrame& frame) {
             events.push_back(EventToJson(event));
         }
     } catch (const std::invalid_argument& e) {
-        throw std::runtime_error("Cannot record frame " + std::to_string(frame.frame) + " to " + path_ + ": " +
-                                 e.what());
+        throw std::runtime_error("Cannot record frame " + std::to_string(frame.frame) + " to " + path_ +
+                                 ": " + e.what());
     }
     WriteLine(WriteJsonText(
         Json{{"frame", frame.frame}, {"dt", static_cast<double>(frame.dt)}, {"events", std::move(events)}}));
