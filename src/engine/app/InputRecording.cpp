@@ -98,9 +98,8 @@ void CheckFrameTime(float dt) {
         throw std::invalid_argument("\"dt\" must not be negative");
     }
     if (dt > FrameLoop::kMaxFrameTime) {
-        throw std::invalid_argument("\"dt\" must be at most " +
-                                    FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) + " s, got " +
-                                    FormatFloatRoundTrip(dt));
+        throw std::invalid_argument("\"dt\" must be at most " + FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) +
+                                    " s, got " + FormatFloatRoundTrip(dt));
     }
 }
 
@@ -279,8 +278,8 @@ void InputRecorder::Write(const InputFrame& frame) {
             events.push_back(EventToJson(event));
         }
     } catch (const std::invalid_argument& e) {
-        throw std::runtime_error("Cannot record frame " + std::to_string(frame.frame) + " to " + path_ +
-                                 ": " + e.what());
+        throw std::runtime_error("Cannot record frame " + std::to_string(frame.frame) + " to " + path_ + ": " +
+                                 e.what());
     }
     WriteLine(WriteJsonText(
         Json{{"frame", frame.frame}, {"dt", static_cast<double>(frame.dt)}, {"events", std::move(events)}}));

@@ -183,20 +183,18 @@ TEST(SdlInput, TheLeftStickMovesOncePerPushAndOnlyAfterComingBackToTheMiddle) {
     using enum InputEventKind;
     const auto x = SDL_CONTROLLER_AXIS_LEFTX;
     const auto y = SDL_CONTROLLER_AXIS_LEFTY;
-    const std::vector<InputEvent> events =
-        Steers(Translate({
-                   PadAxis(x, 10000),                           // under half: nothing
-                   PadAxis(x, 20000),                           // pushed right
-                   PadAxis(x, 32767),                           // still pushed: nothing
-                   PadAxis(x, 12000),                           // back under half, not yet under a quarter
-                   PadAxis(x, 20000),                           // so this is still the same push
-                   PadAxis(x, 0),                               // re-armed
-                   PadAxis(x, -20000),                          // pushed left
-                   PadAxis(y, -32768),                          // the other axis keeps its own state: up
-                   PadAxis(y, 0), PadAxis(y, 30000),            // down
-                   PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767),  // the right stick does not navigate
-               }),
-               false);
+    const std::vector<InputEvent> events = Steers(Translate({
+        PadAxis(x, 10000),                             // under half: nothing
+        PadAxis(x, 20000),                             // pushed right
+        PadAxis(x, 32767),                             // still pushed: nothing
+        PadAxis(x, 12000),                             // back under half, not yet under a quarter
+        PadAxis(x, 20000),                             // so this is still the same push
+        PadAxis(x, 0),                                 // re-armed
+        PadAxis(x, -20000),                            // pushed left
+        PadAxis(y, -32768),                            // the other axis keeps its own state: up
+        PadAxis(y, 0), PadAxis(y, 30000),              // down
+        PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767),    // the right stick does not navigate
+    }), false);
     EXPECT_EQ(events, (std::vector<InputEvent>{
                           Navigation(Move, MoveDirection::Right),
                           Navigation(Move, MoveDirection::Left),
@@ -222,8 +220,7 @@ TEST(SdlInput, HeldKeysPadsAndTheLeftStickSteerUntilReleased) {
          {Key(SDLK_d), Key(SDLK_UP), Key(SDLK_d, false, SDL_KEYUP), Key(SDLK_UP, false, SDL_KEYUP)},
          {{1, 0}, {diagonal, diagonal}, {0, 1}, {0, 0}}},
         {"an arrow and its letter are one direction; opposite ones cancel out",
-         {Key(SDLK_LEFT), Key(SDLK_a), Key(SDLK_LEFT, false, SDL_KEYUP), Key(SDLK_d),
-          Key(SDLK_a, false, SDL_KEYUP)},
+         {Key(SDLK_LEFT), Key(SDLK_a), Key(SDLK_LEFT, false, SDL_KEYUP), Key(SDLK_d), Key(SDLK_a, false, SDL_KEYUP)},
          {{-1, 0}, {0, 0}, {1, 0}}},
         {"keys that do not walk steer nothing",
          {Key(SDLK_RETURN), Key(SDLK_q), Key(SDLK_q, false, SDL_KEYUP)},
