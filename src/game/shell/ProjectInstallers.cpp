@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/app/UserFiles.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,7 @@
 #include "game/persistence/StorageInstaller.h"
 #include "game/shell/GameSetup.h"
 #include "game/shell/PriorityRoles.h"
+#include "game/shell/ResourceSubstitute.h"
 #include "game/shell/RoleDrivers.h"
 #include "game/shell/loading/SceneLoadingManager.h"
 #include "game/support/utils/Analytics.h"
@@ -38,6 +40,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     ProjectStorageInstaller().InstallBindings(container);
     Social::Initialize();
     container.BindInterfacesAndSelf<SceneLoadingManager, ISceneLoadingManager>().AsSingle();
+    ResourceSubstitute::BindFromSubstitute<IUserFiles>(container, PlatformUserFiles());
 }
 
 void ProjectPrefabsInstaller::InstallBindings(Container& container) {
