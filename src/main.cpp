@@ -1,5 +1,5 @@
-// Entry point of Six Ages: reads the command line, sets up the process-wide services and runs the frame
-// loop. Windowed runs draw every frame, take input from SDL and use the real clock, clamped; headless runs
+// Entry point of Six Ages: reads the command line, sets up the process-wide services and hands the frames to
+// the platform's main loop. Windowed runs draw every frame, take input from SDL and use the real clock, clamped; headless runs
 // have a null renderer and no SDL video, and use a fixed frame time. A replay brings its own seed and frame
 // times, so a headless replay repeats a windowed session frame by frame. Failing to get a window or a GL
 // context has an exit status of its own, so a launcher can fall back to an offscreen run.
@@ -21,6 +21,8 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/InputRecording.h"
 #include "engine/app/InputSystem.h"
+#include "engine/app/InstanceLock.h"
+#include "engine/app/MainLoop.h"
 #include "engine/app/SdlInput.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -138,30 +140,6 @@ struct RunResult {
     bool screenshotsSaved = true;
 };
 
-// Runs frames until the limit or a quit request; recorded frames keep their recorded length. An autoplay
-// run's report gets each frame's simulated length and the time it took.
-RunResult RunFrames(FrameLoop& loop, const AppOptions& options, const InputRecording* replay,
-                    const RenderSystem& render, game::AutoPlayReport* report) {
-    FrameClock clock = options.headless || options.dt ? FrameClock::Fixed(options.dt.value_or(1.0f / 60.0f))
-                                                      : FrameClock::Real();
-    const std::optional<std::int64_t> limit = FrameLimit(options, replay);
-    RunResult result;
-    while (!Application::IsQuitRequested() && (!limit || Time::FrameCount() < *limit)) {
-        const float live = clock.Next();
-        const InputFrame* recorded = replay ? replay->Find(Time::FrameCount() + 1) : nullptr;
-        const float dt = recorded ? recorded->dt : live;
-        const auto start = std::chrono::steady_clock::now();
-        loop.RunFrame(dt);
-        if (report != nullptr) {
-            report->AddFrame(dt, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                                     .count());
-        }
-        result.screenshotsSaved = SaveScreenshots(render, options.screenshots) && result.screenshotsSaved;
-    }
-    result.frames = Time::FrameCount();
-    return result;
-}
-
 // Live input comes from SDL in a window and from nowhere headless; an autoplay run adds its own to it.
 std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSystem& render, const Shown& shown,
                                           game::AutoPlayReport& report) {
@@ -174,58 +152,113 @@ std::unique_ptr<IInputSource> InputSource(const AppOptions& options, RenderSyste
     return std::make_unique<game::AutoPlayer>(std::move(live), program, report);
 }
 
-// The window comes before the sound, so that a missing display is the first thing the run reports.
-RunResult Play(const AppOptions& options, std::shared_ptr<const InputRecording> replay) {
-    const std::uint32_t seed = replay ? replay->seed : options.seed;
-    Random::InitState(seed);
-    auto recorder =
-        options.recordPath.empty() ? nullptr : std::make_unique<InputRecorder>(options.recordPath, seed);
-    RenderSystem& render = KeptRenderSystem(options.headless);
-    Audio::Init(options.headless);
-    FrameLoop loop;
-    loop.SetRenderEnabled(!options.headless);
-    AddEngineHandlers(loop);
-    game::BackgroundCompletions::AddTo(loop);
-    Shown shown = ShowScene(options.scene);
-    game::AutoPlayReport report;
-    InputSystem input(InputSource(options, render, shown, report));
-    input.Replay(replay);
-    input.Record(std::move(recorder));
-    // The UI takes every input event first; F3 shows or hides the navigation mesh and the colliders.
-    DebugView debug(render);
-    debug.SetEnabled(options.debugDraw);
-    const DisposablePtr uiInput = input.AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
-    const DisposablePtr debugKey = input.AddSink([&debug](const InputEvent& event) {
-        if (event.kind == InputEventKind::DebugToggle) debug.Toggle();
-    });
-    const DisposablePtr uiDrawing = AttachUi(render);
-    AddPlatformHandlers(loop, input, render);
-    const RunResult result =
-        RunFrames(loop, options, replay.get(), render, options.autoplay ? &report : nullptr);
-    if (!options.reportPath.empty()) {
-        report.Write(options.reportPath, Application::PeakResidentMemoryKiB());
+// One run: what it shows and what feeds it, made before its first frame and kept until its last (the browser
+// calls for the frames after main has returned). The window comes before the sound, so that a missing display
+// is the first thing the run reports.
+class Session {
+public:
+    Session(const AppOptions& options, std::shared_ptr<const InputRecording> replay)
+        : options_(options),
+          replay_(std::move(replay)),
+          render_(KeptRenderSystem(options.headless)),
+          clock_(options.headless || options.dt ? FrameClock::Fixed(options.dt.value_or(1.0f / 60.0f))
+                                                : FrameClock::Real()),
+          limit_(FrameLimit(options, replay_.get())) {
+        const std::uint32_t seed = replay_ ? replay_->seed : options.seed;
+        Random::InitState(seed);
+        auto recorder =
+            options.recordPath.empty() ? nullptr : std::make_unique<InputRecorder>(options.recordPath, seed);
+        Audio::Init(options.headless);
+        loop_.SetRenderEnabled(!options.headless);
+        AddEngineHandlers(loop_);
+        game::BackgroundCompletions::AddTo(loop_);
+        shown_ = ShowScene(options.scene);
+        input_ = std::make_unique<InputSystem>(InputSource(options, render_, shown_, report_));
+        input_->Replay(replay_);
+        input_->Record(std::move(recorder));
+        // The UI takes every input event first; F3 shows or hides the navigation mesh and the colliders.
+        debug_ = std::make_unique<DebugView>(render_);
+        debug_->SetEnabled(options.debugDraw);
+        uiInput_ = input_->AddSink([](const InputEvent& event) { EventSystem::Main().Process(event); });
+        debugKey_ = input_->AddSink([debug = debug_.get()](const InputEvent& event) {
+            if (event.kind == InputEventKind::DebugToggle) debug->Toggle();
+        });
+        uiDrawing_ = AttachUi(render_);
+        AddPlatformHandlers(loop_, *input_, render_);
     }
-    shown.game.reset();  // its scenes and contexts go while the sound still runs
-    shown.application.reset();
-    SceneManager::Main().UnloadAll();
-    Audio::Shutdown();
-    return result;
-}
 
+    // Runs one frame; false, running none, once the frame limit or a quit request is reached. Recorded frames
+    // keep their recorded length. An autoplay run's report gets each frame's simulated length and the time
+    // it took.
+    bool Frame() {
+        if (Application::IsQuitRequested() || (limit_ && Time::FrameCount() >= *limit_)) {
+            return false;
+        }
+        const float live = clock_.Next();
+        const InputFrame* recorded = replay_ ? replay_->Find(Time::FrameCount() + 1) : nullptr;
+        const float dt = recorded ? recorded->dt : live;
+        const auto start = std::chrono::steady_clock::now();
+        loop_.RunFrame(dt);
+        if (options_.autoplay) {
+            report_.AddFrame(dt, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                                     .count());
+        }
+        screenshotsSaved_ = SaveScreenshots(render_, options_.screenshots) && screenshotsSaved_;
+        return true;
+    }
+
+    // Ends the run after its last frame: the report, then the scenes and contexts while the sound still runs.
+    RunResult Finish() {
+        if (!options_.reportPath.empty()) {
+            report_.Write(options_.reportPath, Application::PeakResidentMemoryKiB());
+        }
+        shown_.game.reset();
+        shown_.application.reset();
+        SceneManager::Main().UnloadAll();
+        Audio::Shutdown();
+        return RunResult{Time::FrameCount(), screenshotsSaved_};
+    }
+
+private:
+    AppOptions options_;
+    std::shared_ptr<const InputRecording> replay_;
+    RenderSystem& render_;
+    FrameClock clock_;
+    std::optional<std::int64_t> limit_;
+    FrameLoop loop_;
+    Shown shown_;
+    game::AutoPlayReport report_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<DebugView> debug_;
+    DisposablePtr uiInput_;
+    DisposablePtr debugKey_;
+    DisposablePtr uiDrawing_;
+    bool screenshotsSaved_ = true;
+};
+
+// The frames run as the platform runs them (RunMainLoop): in a loop here, or one per animation frame in a
+// browser, where this returns before the first frame and the status goes to the page.
 int Run(const AppOptions& options) {
     Application::CatchQuitSignals();
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultPersistentDataPath()
                                                                : options.dataDir);
+    if (const auto refusal = ClaimInstance(Application::PersistentDataPath())) {
+        throw std::runtime_error(*refusal);
+    }
     std::shared_ptr<const InputRecording> replay;
     if (!options.replayPath.empty()) {
         replay = std::make_shared<const InputRecording>(InputRecording::Read(options.replayPath));
     }
     InitializeEngine(SIXAGES_ASSETS_DIR);
-    const RunResult result = Play(options, std::move(replay));
-    std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(),
-                static_cast<long long>(result.frames));
-    const bool reached = AllScreenshotsReached(options.screenshots, result.frames);
-    return result.screenshotsSaved && reached ? 0 : kExitFailed;
+    auto session = std::make_shared<Session>(options, std::move(replay));
+    return RunMainLoop([session] { return session->Frame(); },
+                       [session, screenshots = options.screenshots] {
+                           const RunResult result = session->Finish();
+                           std::printf("Six Ages %s: ran %lld frames\n", Application::Version().c_str(),
+                                       static_cast<long long>(result.frames));
+                           const bool reached = AllScreenshotsReached(screenshots, result.frames);
+                           return result.screenshotsSaved && reached ? 0 : kExitFailed;
+                       });
 }
 
 }  // namespace

@@ -1,25 +1,19 @@
-// OpenURL starts the opener with posix_spawnp and an argument vector, so a URL cannot be read as shell
-// syntax. A URL starting with "-" would reach the opener as an option, and schemes like file: or a
-// desktop entry could start programs, so only https and mailto addresses are handed over. The opener is
-// not waited for: it is reaped by a detached thread so it leaves no zombie. A quit signal only sets a flag
+// OpenURL hands only https and mailto addresses to the platform's opener (ApplicationPlatform): a URL
+// starting with "-" would reach a desktop opener as an option, and schemes like file: or a desktop entry
+// could start programs. A quit signal only sets a flag
 // that the frame loop polls, so the frame in progress ends and the program shuts down as on any quit: no
 // handler runs in the middle of a save to leave a file half-written.
 #include "engine/app/Application.h"
 
 #include <SDL.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <csignal>
-#include <cstdlib>
-#include <thread>
 
+#include "engine/app/ApplicationPlatform.h"
 #include "engine/core/Log.h"
-
-extern char** environ;
 
 namespace sixages {
 namespace {
@@ -41,15 +35,7 @@ const std::string& Application::PersistentDataPath() { return TheState().dataPat
 
 void Application::SetPersistentDataPath(std::string path) { TheState().dataPath = std::move(path); }
 
-std::string Application::DefaultPersistentDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::string(xdg) + "/sixages/files";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::string(home) + "/.local/share/sixages/files";
-    }
-    return "sixages-data/files";
-}
+std::string Application::DefaultPersistentDataPath() { return DefaultDataPath(); }
 
 const std::string& Application::Version() {
     static const std::string version = SIXAGES_VERSION;
@@ -70,15 +56,7 @@ bool Application::OpenURL(std::string_view url) {
         Log::Error("Refused to open \"" + std::string(url) + "\": only https and mailto addresses are opened");
         return false;
     }
-    std::string opener = "xdg-open";
-    std::string argument(url);
-    char* argv[] = {opener.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return false;
-    }
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
+    return LaunchURL(std::string(url));
 }
 
 void Application::Quit() { TheState().quit = true; }

@@ -21,7 +21,8 @@ public:
     /// Whether OpenURL hands `url` over: it begins with "https://" or "mailto:" (any case), and so never
     /// with "-".
     static bool IsOpenableURL(std::string_view url);
-    /// Opens `url` with the desktop's opener (xdg-open), passed as one argument, never through a shell.
+    /// Opens `url` with the platform's opener (xdg-open, passed as one argument, never through a shell; a new
+    /// tab in a browser).
     /// Returns whether the opener could be started; false, with an error logged, for a URL that
     /// IsOpenableURL refuses.
     static bool OpenURL(std::string_view url);

@@ -11,14 +11,27 @@
 namespace sixages {
 namespace {
 
+[[noreturn]] void FailNumber(const std::string& flag, const std::string& text) {
+    throw std::invalid_argument(flag + " needs a number, got \"" + text + "\"");
+}
+
 template <class T>
 T ParseNumber(const std::string& flag, const std::string& text) {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::invalid_argument(flag + " needs a number, got \"" + text + "\"");
+        FailNumber(flag, text);
     }
     return value;
+}
+
+// Floats are read as the files' floats are, in one place, whatever the standard library offers.
+float ParseFloatFlag(const std::string& flag, const std::string& text) {
+    try {
+        return ParseFloat(text);
+    } catch (const std::invalid_argument&) {
+        FailNumber(flag, text);
+    }
 }
 
 // FILE@FRAME, split at the last '@' so that a path may hold one.
@@ -86,7 +99,7 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.seed = ParseNumber<std::uint32_t>(flag, value());
             seedGiven = true;
         } else if (flag == "--dt") {
-            options.dt = ParseNumber<float>(flag, value());
+            options.dt = ParseFloatFlag(flag, value());
             if (!(*options.dt > 0.0f && *options.dt <= FrameLoop::kMaxFrameTime))
                 throw std::invalid_argument("--dt must be greater than 0 and at most " +
                                             FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) + " s, got " +

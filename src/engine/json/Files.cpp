@@ -1,7 +1,9 @@
 // Reads and writes go through POSIX descriptors rather than streams: fsync needs a descriptor, and errno
 // gives the reason for the error message. The atomic write relies on rename(2) replacing the target in one
 // step; the temporary file comes from mkostemp, so two writers of the same file never share one. Moves,
-// deletes and directory creation use std::filesystem with error codes, turned into our own messages.
+// deletes and directory creation use std::filesystem with error codes, turned into our own messages. Each
+// write, move and delete ends by handing the change to the platform's storage (CommitToStorage), the step
+// that makes it durable in a browser.
 #include "engine/json/Files.h"
 
 #include <fcntl.h>
@@ -16,6 +18,8 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+
+#include "engine/json/DurableStorage.h"
 
 namespace sixages {
 namespace {
@@ -118,6 +122,7 @@ void WriteTextFile(const fs::path& path, std::string_view text) {
         FailWithErrno("write file", path);
     }
     WriteAllAndSync(file, text, path);
+    CommitToStorage();
 }
 
 void WriteTextFileAtomic(const fs::path& path, std::string_view text) {
@@ -171,6 +176,7 @@ void MoveFile(const fs::path& from, const fs::path& to) {
     if (error) {
         Fail("move file " + from.string() + " to", to, error.message());
     }
+    CommitToStorage();
 }
 
 void DeleteFile(const fs::path& path) {
@@ -179,6 +185,7 @@ void DeleteFile(const fs::path& path) {
     if (error) {
         Fail("delete file", path, error.message());
     }
+    CommitToStorage();
 }
 
 void CreateDirectories(const fs::path& path) {
@@ -199,6 +206,7 @@ void SyncDirectory(const fs::path& path) {
     if (directory.Get() < 0 || ::fsync(directory.Get()) != 0 || !directory.Close()) {
         FailWithErrno("sync directory", path);
     }
+    CommitToStorage();
 }
 
 }  // namespace sixages

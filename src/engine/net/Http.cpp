@@ -1,185 +1,85 @@
-// Each transfer runs on a thread of its own with its own curl handle, so transfers share nothing; the
-// response is posted to the dispatcher that the caller's frame loop drains. The threads are kept in one
-// list whose destructor joins them: the dispatcher is made before that list, so it is destroyed after it
-// and a late completion still has somewhere to go.
-//
-// Safety of every transfer: libcurl's protocol lists allow https (and http only when the address itself is
-// loopback), redirects may only lead to https, TLS peer and host checks are set on explicitly, no signal
-// is used for timeouts (threads), and the body is cut off by the write callback once over the limit.
+// What a GET does on every platform around the platform's transfer (HttpTransfer): an address that may not
+// be fetched is answered without any connection, and every answer reaches the caller through its
+// dispatcher. Escaping is our own, the same on every platform: a percent sign not followed by two hex digits
+// stays as it is.
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
-
-#include <algorithm>
-#include <atomic>
-#include <list>
-#include <memory>
-#include <mutex>
-#include <new>
-#include <thread>
+#include <cctype>
 
 #include "engine/net/HttpAddress.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/rx/MainThreadDispatcher.h"
 
 namespace sixages {
-namespace {
 
-constexpr long kMaxRedirects = 5;
+void Http::Get(HttpRequest request, Completion done) {
+    Get(std::move(request), std::move(done), MainThreadDispatcher::Main());
+}
 
-struct Transfer {
-    std::jthread thread;
-    std::atomic<bool> done{false};
-};
-
-class Transfers {
-public:
-    Transfers() { MainThreadDispatcher::Main(); }
-    ~Transfers() { WaitForAll(); }
-
-    void Start(std::function<void()> work) {
-        std::lock_guard lock(mutex_);
-        std::erase_if(list_, [](const std::unique_ptr<Transfer>& t) { return t->done.load(); });
-        auto& transfer = list_.emplace_back(std::make_unique<Transfer>());
-        transfer->thread = std::jthread([work = std::move(work), flag = &transfer->done] {
-            work();
-            flag->store(true);
+void Http::Get(HttpRequest request, Completion done, MainThreadDispatcher& dispatcher) {
+    auto deliver = [done = std::move(done), &dispatcher](HttpResponse response) {
+        dispatcher.Post([done, response = std::move(response)] {
+            if (done)
+                done(response);
         });
+    };
+    if (auto refusal = HttpAddress::Refusal(request.Url)) {
+        deliver(HttpResponse{0, std::move(*refusal), {}});
+        return;
     }
-    std::size_t Running() {
-        std::lock_guard lock(mutex_);
-        return static_cast<std::size_t>(
-            std::ranges::count_if(list_, [](const std::unique_ptr<Transfer>& t) { return !t->done.load(); }));
-    }
-    void WaitForAll() {
-        std::list<std::unique_ptr<Transfer>> joined;
-        {
-            std::lock_guard lock(mutex_);
-            joined.swap(list_);
-        }
-        joined.clear();  // each jthread joins as it goes
-    }
-
-private:
-    std::mutex mutex_;
-    std::list<std::unique_ptr<Transfer>> list_;
-};
-
-Transfers& TheTransfers() {
-    static Transfers transfers;
-    return transfers;
+    detail::StartTransfer(std::move(request), std::move(deliver));
 }
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct Body {
-    std::string text;
-    std::size_t limit = 0;
-    bool overLimit = false;
-};
-
-std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& body = *static_cast<Body*>(user);
-    const std::size_t bytes = size * count;
-    if (body.text.size() + bytes > body.limit) {
-        body.overLimit = true;
-        return 0;  // makes libcurl stop with a write error
-    }
-    body.text.append(data, bytes);
-    return bytes;
-}
-
-struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-
-void SetLimits(CURL* curl, const HttpRequest& request, Body& body, char* errors) {
-    const bool loopbackHttp = HttpAddress::Parse(request.Url).value_or(HttpAddress{}).Scheme == "http";
-    curl_easy_setopt(curl, CURLOPT_URL, request.Url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, loopbackHttp ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.ConnectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
-}
-
-HttpResponse Fetch(const HttpRequest& request) {
-    HttpResponse response;
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
-    if (!curl) {
-        response.Error = "cannot start a transfer of " + request.Url;
-        return response;
-    }
-    Body body{{}, request.MaxBodyBytes, false};
-    char errors[CURL_ERROR_SIZE] = {};
-    SetLimits(curl.get(), request, body, errors);
-    const CURLcode result = curl_easy_perform(curl.get());
-    long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    response.StatusCode = status;
-    if (body.overLimit) {
-        response.Error = "the answer of " + request.Url + " is longer than " +
-                         std::to_string(request.MaxBodyBytes) + " bytes and was cut off";
-    } else if (result != CURLE_OK) {
-        response.Error =
-            std::string(errors[0] != '\0' ? errors : curl_easy_strerror(result)) + " (" + request.Url + ")";
-    } else if (status >= 400) {
-        response.Error = "HTTP " + std::to_string(status) + " from " + request.Url;
-    } else {
-        response.Body = std::move(body.text);
-    }
-    return response;
-}
-
-}  // namespace
 
 std::string Http::EscapeURL(std::string_view text) {
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (escaped == nullptr)
-        throw std::bad_alloc();
-    std::string out(escaped);
-    curl_free(escaped);
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 && byte < 0x80) {
+            out += c;
+        } else if (c == '-' || c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4u];
+            out += kHex[byte & 0x0Fu];
+        }
+    }
     return out;
 }
 
 std::string Http::UnescapeURL(std::string_view text) {
-    int length = 0;
-    char* decoded = curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length);
-    if (decoded == nullptr)
-        return {};
-    std::string out(decoded, static_cast<std::size_t>(length));
-    curl_free(decoded);
+    const auto hexValue = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
     return out;
 }
 
-namespace detail {
-
-void StartTransfer(HttpRequest request, Deliver deliver) {
-    InitCurlOnce();
-    TheTransfers().Start(
-        [request = std::move(request), deliver = std::move(deliver)] { deliver(Fetch(request)); });
+std::size_t Http::InFlight() {
+    return detail::RunningTransfers();
 }
 
-std::size_t RunningTransfers() {
-    return TheTransfers().Running();
+void Http::WaitForAll() {
+    detail::WaitForTransfers();
 }
-
-void WaitForTransfers() {
-    TheTransfers().WaitForAll();
-}
-
-}  // namespace detail
 
 }  // namespace sixages

@@ -1,43 +1,17 @@
-// fontconfig answers every query with its closest font, so its answer only counts when the family it names
-// is the one asked for; otherwise the fixed path of Debian's fonts-dejavu-core is tried.
+// The platform's font service is asked first; otherwise the fixed path of Debian's fonts-dejavu-core is tried.
 #include "engine/ui/FontLocator.h"
 
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
-#include <fontconfig/fontconfig.h>
+#include "engine/ui/SystemFonts.h"
 
 namespace sixages {
 namespace {
 
 constexpr std::string_view kFamily = "DejaVu Sans";
 constexpr std::string_view kDebianPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-std::string AskFontconfig() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) {
-        return {};
-    }
-    std::string file;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily.data()));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-        FcChar8* family = nullptr;
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-            FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-            kFamily == reinterpret_cast<const char*>(family)) {
-            file = reinterpret_cast<const char*>(path);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
-    return file;
-}
 
 }  // namespace
 
@@ -48,7 +22,7 @@ std::string LocateDefaultFont(const std::string& settingsPath) {
         }
         return settingsPath;
     }
-    const std::string found = AskFontconfig();
+    const std::string found = SystemFontFile(kFamily);
     if (!found.empty() && std::filesystem::exists(found)) {
         return found;
     }

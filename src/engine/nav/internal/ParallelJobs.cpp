@@ -155,8 +155,4 @@ void RunParallel(std::size_t count, std::size_t maxThreads, const std::function<
     }
 }
 
-std::size_t HardwareThreads() {
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 }  // namespace sixages::nav

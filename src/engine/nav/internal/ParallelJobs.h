@@ -13,7 +13,8 @@ namespace sixages::nav {
 /// throw, the exception of the lowest index is rethrown after all have finished. [Limit: maxThreads >= 1]
 void RunParallel(std::size_t count, std::size_t maxThreads, const std::function<void(std::size_t)>& job);
 
-/// Threads worth using for CPU-bound jobs on this machine: the hardware threads, at least 1.
+/// Threads worth using for CPU-bound jobs on this machine: the hardware threads, at least 1; in the browser
+/// at most what its thread pool keeps for them (ThreadBudget<Platform>.cpp).
 std::size_t HardwareThreads();
 
 }  // namespace sixages::nav

@@ -4,12 +4,11 @@
 
 #include <cstddef>
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/gl/GlApi.h"
 
 namespace sixages::gl {
 

@@ -7,8 +7,7 @@
 
 namespace sixages::gl {
 
-const char* const kMeshVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kMeshVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
@@ -36,8 +35,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragmentShader = R"(#version 330 core
-in vec3 vColor;
+const char* const kMeshFragmentShader = R"(in vec3 vColor;
 in float vVisibility;
 uniform vec4 uFogColor;
 out vec4 fragColor;
@@ -46,8 +44,7 @@ void main() {
 }
 )";
 
-const char* const kSpriteVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
+const char* const kSpriteVertexShader = R"(layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec3 aCenter;
 layout(location = 2) in vec3 aAxisX;
 layout(location = 3) in vec3 aAxisY;
@@ -65,8 +62,7 @@ void main() {
 }
 )";
 
-const char* const kSpriteFragmentShader = R"(#version 330 core
-in vec2 vCorner;
+const char* const kSpriteFragmentShader = R"(in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
@@ -78,8 +74,7 @@ void main() {
 }
 )";
 
-const char* const kFullScreenVertexShader = R"(#version 330 core
-out vec2 vUv;
+const char* const kFullScreenVertexShader = R"(out vec2 vUv;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vUv = corner;
@@ -87,8 +82,7 @@ void main() {
 }
 )";
 
-const char* const kPostFragmentShader = R"(#version 330 core
-in vec2 vUv;
+const char* const kPostFragmentShader = R"(in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec4 uTint;
 uniform float uSaturation;
@@ -106,16 +100,14 @@ void main() {
 }
 )";
 
-const char* const kCopyFragmentShader = R"(#version 330 core
-uniform sampler2D uImage;
+const char* const kCopyFragmentShader = R"(uniform sampler2D uImage;
 out vec4 fragColor;
 void main() {
     fragColor = texelFetch(uImage, ivec2(gl_FragCoord.xy), 0);
 }
 )";
 
-const char* const kScreenVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* const kScreenVertexShader = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
@@ -128,8 +120,7 @@ void main() {
 }
 )";
 
-const char* const kScreenFragmentShader = R"(#version 330 core
-in vec2 vUv;
+const char* const kScreenFragmentShader = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;

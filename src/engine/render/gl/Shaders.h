@@ -1,5 +1,6 @@
 #pragma once
-/// gl::Shaders: the GLSL 3.30 sources of the GL device's programs. Internal to the GL device.
+/// gl::Shaders: the GLSL sources of the GL device's programs, in the subset GLSL 3.30 and GLSL ES 3.00 share;
+/// gl::Program puts the platform's version line before them. Internal to the GL device.
 
 namespace sixages::gl {
 

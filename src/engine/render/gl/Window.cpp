@@ -7,7 +7,8 @@
 #include <string>
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+
+#include "engine/render/gl/GlApi.h"
 
 namespace sixages::gl {
 
@@ -18,9 +19,7 @@ namespace {
 }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    RequestContextAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Depth lives in the device's own render target; the window only receives the finished image.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -37,7 +36,7 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 void* CreateContext(SDL_Window* window) {
     void* context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
-        Fail("Cannot create an OpenGL 3.3 core context");
+        Fail(std::string("Cannot create an ") + ContextName() + " context");
     }
     return context;
 }
@@ -64,11 +63,7 @@ void Window::ContextCloser::operator()(void* context) const {
 
 Window::Window(const WindowOptions& options)
     : window_(OpenWindow(options)), context_(CreateContext(window_.get())) {
-    const int version = epoxy_gl_version();
-    if (version < 33) {
-        throw std::runtime_error("OpenGL 3.3 is needed but the driver gives " + std::to_string(version / 10) +
-                                 "." + std::to_string(version % 10));
-    }
+    CheckContext();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
 }
 

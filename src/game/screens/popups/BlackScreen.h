@@ -33,6 +33,7 @@ inline constexpr Color kKeepColor{0.0f, 0.0f, 0.0f, 0.0f};
 /// it in; opaque black unless set).
 class BlackScreenView final : public UiView {
 public:
+    using UiView::Show;
     /// Colours the image with `color` (unless it is kKeepColor) when `isShow`; then fades the image's alpha
     /// from 0 to 1 (`isShow`) or from 1 to 0 over `duration`; a clearing fade then gives the image the
     /// default colour back. `complete` runs when the fade ends. [Units: s] [Limit: >= 0]

@@ -36,12 +36,13 @@ KvAudioUiPlayables::KvAudioUiPlayables(std::vector<std::shared_ptr<IKvUiSoundPla
 
 void KvAudioUiPlayables::Initialize() {
     for (const auto& playable : _soundPlayables) {
-        for (const UiSoundField& field : playable->UiSoundFields()) {
+        const IKvUiSoundPlayable& soundPlayable = *playable;
+        for (const UiSoundField& field : soundPlayable.UiSoundFields()) {
             auto* control = dynamic_cast<Selectable*>(field.Control);
             if (control == nullptr)
                 throw std::invalid_argument(
                     "Ui sound attribute can be applied only to UI.Button, UI.Toggle, sound playable: " +
-                    TypeName(typeid(static_cast<const IKvUiSoundPlayable&>(*playable))));
+                    TypeName(typeid(soundPlayable)));
             AddTo(
                 ClicksOf(*control).Subscribe([audio = _kvAudio, clip = field.Attribute.Clip()](const Unit&) {
                     try {

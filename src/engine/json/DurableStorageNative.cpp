@@ -1,0 +1,8 @@
+// On the desktop a file change is durable once fsync returns, which Files does itself.
+#include "engine/json/DurableStorage.h"
+
+namespace sixages {
+
+void CommitToStorage() {}
+
+}  // namespace sixages
