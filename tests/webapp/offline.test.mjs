@@ -18,8 +18,10 @@ function writeBuild(label) {
   writeFileSync(path.join(dir, "index.html"), `<!doctype html><html><head><meta charset="utf-8">
 <link rel="manifest" href="manifest.webmanifest"><script src="app.js" defer></script></head>
 <body><p id="page">${label}</p><p id="data"></p><script src="game.js"></script></body></html>`);
-  writeFileSync(path.join(dir, "game.js"), `fetch("game.data").then((r) => r.text()).then((t) => {
-  document.getElementById("data").textContent = t + "|" + crossOriginIsolated; });`);
+  // As the game's page does: a HEAD for the size, then the file itself.
+  writeFileSync(path.join(dir, "game.js"), `fetch("game.data", { method: "HEAD" })
+  .then((h) => Promise.all([h.headers.get("Content-Length"), fetch("game.data").then((r) => r.text())]))
+  .then(([size, t]) => { document.getElementById("data").textContent = t + "|" + size + "|" + crossOriginIsolated; });`);
   writeFileSync(path.join(dir, "game.data"), `data ${label}`);
   writeFileSync(path.join(dir, "game.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, label.length]));
   return execFileSync(path.join(repo, "scripts", "web-app"), [dir], { encoding: "utf8" }).match(/build (\w+)/)[1];
@@ -74,7 +76,7 @@ test("first visit keeps the whole build; offline reload is whole and isolated; a
   await page.reload({ waitUntil: "load" });
   await page.waitForFunction(() => document.getElementById("data").textContent !== "");
   assert.equal(await text(page, "page"), "A");
-  assert.equal(await text(page, "data"), "data A|true", "data from the cache, cross-origin isolated");
+  assert.equal(await text(page, "data"), "data A|6|true", "data and size from the cache, cross-origin isolated");
 
   await page.setOfflineMode(false);
   await server.start();
@@ -84,6 +86,6 @@ test("first visit keeps the whole build; offline reload is whole and isolated; a
   // The old build answers this visit; the new one installs, takes over and reloads the page itself.
   await page.waitForFunction(() => document.getElementById("page")?.textContent === "B", { timeout: 20000 });
   await page.waitForFunction(() => document.getElementById("data").textContent !== "");
-  assert.equal(await text(page, "data"), "data B|true");
+  assert.equal(await text(page, "data"), "data B|6|true");
   assert.deepEqual(await cacheContents(page), { [`sixages-${second}`]: expectedFiles() });
 });

@@ -41,21 +41,28 @@ self.addEventListener("message", (event) => {
   if (event.data === "build") event.source.postMessage({ build: BUILD });
 });
 
-function isolated(response) {
+// `response` with the isolation headers; without its body for a HEAD request, which the page uses to learn
+// the sizes for its progress bar.
+async function isolated(response, head) {
   const headers = new Headers(response.headers);
   for (const [name, value] of Object.entries(ISOLATION)) headers.set(name, value);
+  if (head) {
+    if (!headers.has("Content-Length")) headers.set("Content-Length", String((await response.clone().blob()).size));
+    return new Response(null, { status: response.status, statusText: response.statusText, headers });
+  }
   return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
 }
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   const url = new URL(request.url);
-  if (request.method !== "GET" || url.origin !== self.location.origin) return;
+  const head = request.method === "HEAD";
+  if ((request.method !== "GET" && !head) || url.origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
     // A page address ("./", "index.html?x") is answered with the page itself.
-    const key = request.mode === "navigate" ? new URL(PAGE, self.registration.scope).href : request;
-    const cached = await cache.match(key, { ignoreSearch: request.mode === "navigate" });
-    return isolated(cached || (await fetch(request)));
+    const key = request.mode === "navigate" ? new URL(PAGE, self.registration.scope).href : request.url;
+    const cached = await cache.match(key, { ignoreSearch: request.mode === "navigate", ignoreMethod: true });
+    return isolated(cached || (await fetch(request)), head);
   })());
 });
