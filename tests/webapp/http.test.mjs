@@ -63,7 +63,10 @@ test("the browser's fetch keeps the native limits", { skip: !existsSync(path.joi
     else if (message.text().startsWith("{")) lines.push(JSON.parse(message.text()));
   }));
   await tab.goto(server.url);
-  await Promise.race([finished, new Promise((_, reject) => setTimeout(() => reject(new Error("no done")), 30000))]);
+  let timer;
+  await Promise.race([finished, new Promise((_, reject) => { timer = setTimeout(() => reject(new Error("no done")), 30000); })]);
+  clearTimeout(timer);
+  if (process.env.SIXAGES_TEST_VERBOSE) console.log(lines);
   const got = Object.fromEntries(lines.map((line) => [line.case, line]));
   assert.deepEqual({ ...got.json, case: undefined }, { case: undefined, status: 200, error: "", bytes: 7, body: '{"a":1}' });
   assert.equal(got.missing.status, 404);

@@ -14,19 +14,17 @@
 extern "C" EMSCRIPTEN_KEEPALIVE void sixages_user_file_read(int id, const char* bytes, std::size_t length,
                                                             const char* error);
 
+// clang-format off
 EM_JS_DEPS(sixages_user_files, "$UTF8ToString,$stringToNewUTF8,malloc,free");
 EM_JS(void, sixages_download, (const char* name, const char* bytes, std::size_t length), {
-    const blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {
-        type:
-            "application/json"
-    });
+    const blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: "application/json"});
     const link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
     link.download = UTF8ToString(name);
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(() = > URL.revokeObjectURL(link.href), 60000);
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 });
 
 EM_JS(void, sixages_pick_file, (int id, double maxBytes), {
@@ -34,7 +32,7 @@ EM_JS(void, sixages_pick_file, (int id, double maxBytes), {
     input.type = "file";
     input.accept = ".json,application/json";
     input.style.display = "none";
-    const answer = (bytes, error) = > {
+    const answer = (bytes, error) => {
         input.remove();
         const data = _malloc(Math.max(1, bytes.length));
         HEAPU8.set(bytes, data);
@@ -43,25 +41,23 @@ EM_JS(void, sixages_pick_file, (int id, double maxBytes), {
         _free(data);
         _free(text);
     };
-    input.addEventListener("cancel", () = > input.remove());
-    input.addEventListener(
-        "change", async() = > {
-            const file = input.files && input.files[0];
-            if (!file)
-                return input.remove();
-            if (file.size > maxBytes) {
-                return answer(new Uint8Array(0), file.name + " holds " + file.size +
-                                                     " bytes, more than the limit of " + maxBytes);
-            }
-            try {
-                answer(new Uint8Array(await file.arrayBuffer()), "");
-            } catch (error) {
-                answer(new Uint8Array(0), "cannot read " + file.name + ": " + error.message);
-            }
-        });
+    input.addEventListener("cancel", () => input.remove());
+    input.addEventListener("change", async () => {
+        const file = input.files && input.files[0];
+        if (!file) return input.remove();
+        if (file.size > maxBytes) {
+            return answer(new Uint8Array(0), file.name + " holds " + file.size + " bytes, more than the limit of " + maxBytes);
+        }
+        try {
+            answer(new Uint8Array(await file.arrayBuffer()), "");
+        } catch (error) {
+            answer(new Uint8Array(0), "cannot read " + file.name + ": " + error.message);
+        }
+    });
     document.body.appendChild(input);
     input.click();
 });
+// clang-format on
 
 namespace sixages {
 namespace {

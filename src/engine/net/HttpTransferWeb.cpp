@@ -35,92 +35,83 @@ enum class Outcome : int {
 extern "C" EMSCRIPTEN_KEEPALIVE void sixages_http_done(int id, int outcome, int status, const char* message,
                                                        const std::uint8_t* body, std::size_t length);
 
+// clang-format off
 EM_JS_DEPS(sixages_http, "$UTF8ToString,$stringToNewUTF8,malloc,free");
-EM_JS(void, sixages_http_start, (int id, const char* url, double connectMs, double totalMs, double maxBytes),
-      {
-          const address = UTF8ToString(url);
-          const running = Module.sixagesHttp || (Module.sixagesHttp = new Map());
-          const controller = new AbortController();
-          let reason = 0;
-          const stop = (why) = > {
-              if (!reason)
-                  reason = why;
-              controller.abort();
-          };
-          const connectTimer = setTimeout(() = > stop(1), connectMs);
-          const totalTimer = setTimeout(() = > stop(2), totalMs);
-          running.set(id, stop);
-          const finish = (outcome, status, message, body) = > {
-              clearTimeout(connectTimer);
-              clearTimeout(totalTimer);
-              if (!running.delete(id))
-                  return;
-              const text = stringToNewUTF8(message);
-              const length = body ? body.length : 0;
-              const data = _malloc(Math.max(1, length));
-              if (length)
-                  HEAPU8.set(body, data);
-              _sixages_http_done(id, outcome, status, text, data, length);
-              _free(text);
-              _free(data);
-          };
-          const failed = (status, error) =
-              > finish(reason || 5, status, reason ? "" : String(error && error.message), null);
-          (async() = > {
-              let response;
-              try {
-                  response = await fetch(address, {
-                      credentials : "omit",
-                      cache : "no-store",
-                      redirect : "follow",
-                      signal : controller.signal
-                  });
-              } catch (error) {
-                  return failed(0, error);
-              }
-              clearTimeout(connectTimer);
-              if (response.redirected && new URL(response.url).protocol != = "https:") {
-                  controller.abort();
-                  return finish(4, response.status, "", null);
-              }
-              const chunks = [];
-              let size = 0;
-              try {
-                  if (response.body) {
-                      const reader = response.body.getReader();
-                      for (;;) {
-                          const {done, value} = await reader.read();
-                          if (done)
-                              break;
-                          size += value.length;
-                          if (size > maxBytes) {
-                              stop(3);
-                              return finish(3, response.status, "", null);
-                          }
-                          chunks.push(value);
-                      }
-                  }
-              } catch (error) {
-                  return failed(response.status, error);
-              }
-              const body = new Uint8Array(size);
-              let at = 0;
-              for (const chunk of chunks) {
-                  body.set(chunk, at);
-                  at += chunk.length;
-              }
-              finish(0, response.status, "", body);
-          })();
-      });
+EM_JS(void, sixages_http_start, (int id, const char* url, double connectMs, double totalMs, double maxBytes), {
+    const address = UTF8ToString(url);
+    const running = Module.sixagesHttp || (Module.sixagesHttp = new Map());
+    const controller = new AbortController();
+    let reason = 0;
+    const stop = (why) => {
+        if (!reason) reason = why;
+        controller.abort();
+    };
+    const connectTimer = setTimeout(() => stop(1), connectMs);
+    const totalTimer = setTimeout(() => stop(2), totalMs);
+    running.set(id, stop);
+    const finish = (outcome, status, message, body) => {
+        clearTimeout(connectTimer);
+        clearTimeout(totalTimer);
+        if (!running.delete(id)) return;
+        const text = stringToNewUTF8(message);
+        const length = body ? body.length : 0;
+        const data = _malloc(Math.max(1, length));
+        if (length) HEAPU8.set(body, data);
+        _sixages_http_done(id, outcome, status, text, data, length);
+        _free(text);
+        _free(data);
+    };
+    const failed = (status, error) => finish(reason || 5, status, reason ? "" : String(error && error.message), null);
+    (async () => {
+        let response;
+        try {
+            response = await fetch(address, {credentials: "omit", cache: "no-store", redirect: "follow",
+                                             signal: controller.signal});
+        } catch (error) {
+            return failed(0, error);
+        }
+        clearTimeout(connectTimer);
+        if (response.redirected && new URL(response.url).protocol !== "https:") {
+            controller.abort();
+            return finish(4, response.status, "", null);
+        }
+        const chunks = [];
+        let size = 0;
+        try {
+            if (response.body) {
+                const reader = response.body.getReader();
+                for (;;) {
+                    const {done, value} = await reader.read();
+                    if (done) break;
+                    size += value.length;
+                    if (size > maxBytes) {
+                        stop(3);
+                        return finish(3, response.status, "", null);
+                    }
+                    chunks.push(value);
+                }
+            }
+        } catch (error) {
+            return failed(response.status, error);
+        }
+        const body = new Uint8Array(size);
+        let at = 0;
+        for (const chunk of chunks) {
+            body.set(chunk, at);
+            at += chunk.length;
+        }
+        finish(0, response.status, "", body);
+    })();
+});
 
 EM_JS(void, sixages_http_cancel_all, (), {
     const running = Module.sixagesHttp;
-    if (!running)
-        return;
+    if (!running) return;
     const stops = Array.from(running.values());
     running.clear();
     for (const stop of stops) stop(6);
 });
+// clang-format on
 
 namespace sixages {
 namespace {
