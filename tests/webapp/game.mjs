@@ -1,6 +1,8 @@
 // Driving the built game in a page: its UI as the engine describes it (Module.sixagesUiState, drawable
 // pixels from the bottom-left) and taps on its selectables by name, as a phone's finger.
-export const PHONE = { width: 393, height: 851, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// A portrait phone of the game's own window size, so every control is on the screen however the page fits
+// its canvas.
+export const PHONE = { width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

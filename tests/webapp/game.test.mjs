@@ -129,8 +129,8 @@ test("export, then import on a fresh profile, restores the progress and the save
   await tapUntil(page, "Button", "SaveGame");
   await tap(page, "SaveGame");
   for (let i = 0; i < 100 && !(await storedFile(page, WORLD)); ++i) await sleep(100);
-  await tapUntil(page, "GoMenu", "Continue");
-  await selectable(page, "Continue", 30000);
+  await tapUntil(page, "GoMenu", "NewGame");
+  await openMenu(page);
   const progress = await storedFile(page, PROGRESS);
   const world = await storedFile(page, WORLD);
   assert.ok(progress && world && world.includes("SaveState"), "something to take along");
