@@ -22,15 +22,6 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   fi
 fi
 shots=build/screenshots
-mkdir -p "$shots"
 echo "No display: replaying the recorded walk assets/recordings/CircleWalk.jsonl offscreen instead."
-args=()
-for frame in 300 700 1100; do
-  args+=(--screenshot "$shots/walk-$frame.png@$frame")
-done
-# A data directory of its own, so no saved game of yours changes the walk.
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --scene Game --replay assets/recordings/CircleWalk.jsonl \
-  --data-dir "$data" "${args[@]}"
+scripts/offscreen-walk "$game" "$shots"
 echo "Screenshots of the walk: $shots/walk-300.png, $shots/walk-700.png, $shots/walk-1100.png"

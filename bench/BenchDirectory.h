@@ -31,6 +31,9 @@ public:
 
     /// The directory itself.
     const std::filesystem::path& Path() const { return path_; }
+    /// A data directory inside it: the game keeps its progress and settings beside its data directory,
+    /// named with the directory's name as prefix, so these land inside too and go with it.
+    std::filesystem::path DataPath() const { return path_ / "files"; }
 
 private:
     std::filesystem::path path_;

@@ -1,7 +1,9 @@
 // ECS throughput: entity churn, component churn with Filters kept up to date, cached Filter iteration
 // (against a sparse-set view doing the same work), the same loop as a system writes it (through its
 // EcsFilter field, bound by a SystemGroup), and reactive runs: full with the triggers added untimed, the
-// whole one-frame trigger pattern (add, run, remove) timed (against the same frame on sparse sets), and empty.
+// whole one-frame trigger pattern (add, run, remove) timed (against the same frame on sparse sets), and
+// empty. BM_SystemIterate1 and BM_SystemIterate3 are the peers' usual iteration workloads through a system's
+// EcsFilter: 1M entities that all have the one (or three) float components the loop reads and writes.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -22,6 +24,9 @@ struct B {
 };
 struct C {
     int z = 0;
+};
+struct D {
+    float w = 0.5f;
 };
 struct Trigger {};
 struct Base {
@@ -142,11 +147,11 @@ private:
     EcsFilter<Inc<A, B>, Exc<C>> _drifting{this};
 };
 
-void BM_SystemIterate(benchmark::State& state) {
-    World world({.entities = kIterateCount});
-    FillIterateWorld(world);
+// Runs a SystemGroup of one `System` over `world` once per iteration; the items are the entities visited.
+template <class System>
+void RunSystemOver(benchmark::State& state, World& world) {
     SystemGroup group(world);
-    auto system = std::make_shared<DriftSystem>();
+    auto system = std::make_shared<System>();
     group.Add(system);
     group.Init();
     for (auto _ : state) {
@@ -157,7 +162,67 @@ void BM_SystemIterate(benchmark::State& state) {
     state.counters["visited_per_run"] =
         benchmark::Counter(static_cast<double>(system->visited), benchmark::Counter::kAvgIterations);
 }
+
+void BM_SystemIterate(benchmark::State& state) {
+    World world({.entities = kIterateCount});
+    FillIterateWorld(world);
+    RunSystemOver<DriftSystem>(state, world);
+}
 BENCHMARK(BM_SystemIterate);
+
+// x += 1 on one component of every entity.
+class Move1System final : public EcsSystem, public IEcsRunSystem {
+public:
+    std::int64_t visited = 0;
+
+    void Run() override {
+        const std::int32_t count = _moving->GetEntitiesCount();
+        for (std::int32_t i = 0; i < count; ++i) {
+            _moving.Get<A>(i).x += 1.0f;
+        }
+        visited += count;
+    }
+
+private:
+    EcsFilter<Inc<A>> _moving{this};
+};
+
+// x += y * w over three components of every entity.
+class Move3System final : public EcsSystem, public IEcsRunSystem {
+public:
+    std::int64_t visited = 0;
+
+    void Run() override {
+        const std::int32_t count = _moving->GetEntitiesCount();
+        for (std::int32_t i = 0; i < count; ++i) {
+            _moving.Get<A>(i).x += _moving.Get<B>(i).y * _moving.Get<D>(i).w;
+        }
+        visited += count;
+    }
+
+private:
+    EcsFilter<Inc<A, B, D>> _moving{this};
+};
+
+template <class System, class... Components>
+void SystemIterateAll(benchmark::State& state) {
+    World world({.entities = kIterateCount});
+    for (int i = 0; i < kIterateCount; ++i) {
+        const Entity e = world.NewEntity();
+        (e.Get<Components>(), ...);
+    }
+    RunSystemOver<System>(state, world);
+}
+
+void BM_SystemIterate1(benchmark::State& state) {
+    SystemIterateAll<Move1System, A>(state);
+}
+BENCHMARK(BM_SystemIterate1);
+
+void BM_SystemIterate3(benchmark::State& state) {
+    SystemIterateAll<Move3System, A, B, D>(state);
+}
+BENCHMARK(BM_SystemIterate3);
 
 class ConsumeSystem final : public game::ReactiveSystem<Trigger> {
 public:

@@ -4,9 +4,10 @@
 // background steps are polled without pause. In the game they are picked up once per frame, so a save is
 // on disk in the third frame after Save() when each step takes less than a frame.
 //
-// BM_SaveMainThread's time is the Save() call alone. Its counter "continuations" is the main-thread time of
-// the steps that follow (each hands its result on and starts the next step), in microseconds per save,
-// taken inside the continuations by a thin wrapper around the game's executors.
+// BM_SaveMainThread's time is all the main thread spends on a save: the Save() call and the continuations
+// the main thread runs afterwards as it picks the background steps up (each hands its result on and starts
+// the next step), taken inside the continuations by a thin wrapper around the game's executors. Its
+// counters "call_us" and "continuations_us" split that time per save, in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,7 +35,7 @@ using Clock = std::chrono::steady_clock;
 // The game's stored files go to a directory of their own, removed afterwards.
 class DataDirectory {
 public:
-    DataDirectory() { Application::SetPersistentDataPath(directory_.Path().string()); }
+    DataDirectory() { Application::SetPersistentDataPath(directory_.DataPath().string()); }
 
 private:
     BenchDirectory directory_;
@@ -98,14 +99,22 @@ void BM_SaveMainThread(benchmark::State& state) {
     const DataDirectory directory;
     Clock::duration continuations{};
     const auto game = GameWithState(static_cast<std::size_t>(state.range(0)), continuations);
+    Clock::duration calls{};
     for (auto _ : state) {
+        const Clock::duration before = continuations;
         const auto start = Clock::now();
         game->Save();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const Clock::duration call = Clock::now() - start;
         PollUntilWritten();
+        calls += call;
+        state.SetIterationTime(std::chrono::duration<double>(call + (continuations - before)).count());
     }
-    state.counters["continuations"] = std::chrono::duration<double, std::micro>(continuations).count() /
-                                      static_cast<double>(state.iterations());
+    const auto perSave = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["call_us"] = perSave(calls);
+    state.counters["continuations_us"] = perSave(continuations);
 }
 BENCHMARK(BM_SaveMainThread)
     ->Arg(2)

@@ -3,14 +3,20 @@
 // tiles are placed and returned, the navigation surface is rebuilt and the new tiles are populated), and
 // one steady frame with the nine tiles of the block populated and the player standing still, as a whole
 // engine frame and as the simulation's run alone (the game systems, without the engine's scene, physics,
-// navigation and animation phases); and a frame of a fight (BM_CombatFrame).
+// navigation and animation phases); and a frame of a fight (BM_CombatFrame), with the sparks and puffs of its
+// blows and knock-outs.
 // BM_TileStep goes back and forth between two cells, so after the first rounds every navigation tile of the
 // rebuild is one the surface has built before and keeps; the frame after each step, in which the handed-out
 // parts are placed and the returned objects parked, is not timed. That is the warm case.
-// The cold cases are what a player meets: a fresh game walking straight ahead, into cells whose contents no
-// cache has seen, with both frames of every step timed (BM_TileStepCold, BM_FirstSteps), and the rebuild of
-// such a step alone (BM_NavRebuildStepCold), measured on a second, never-live surface over the same objects
-// and with the same settings, whose cache has seen only the block the player stood on before the step.
+// The cold cases are what a player meets: a fresh game walking straight ahead into cells it has not been
+// to, with both frames of every step timed (BM_TileStepCold, BM_FirstSteps). The tile cache keeps
+// navigation tiles by their contents, and the tile templates repeat, so it still serves part of these
+// steps: their counter tilesBuilt (about half a build per step) says how many tiles were built rather than
+// taken from it. BM_TileStepUnseen times the same steps with the live surface's cache emptied before each
+// (untimed), so every navigation tile of the step is built: a step into contents no cache has seen.
+// The rebuild of such a step alone (BM_NavRebuildStepCold, by build threads) is measured on a second,
+// never-live surface over the same objects and with the same settings, whose cache has seen only the
+// block the player stood on before the step.
 // Navigation tiles are built on worker threads, so steps are timed by the clock.
 #include <benchmark/benchmark.h>
 
@@ -31,7 +37,9 @@
 #include "engine/di/Roles.h"
 #include "engine/ecs/World.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/render/ActiveList.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -67,7 +75,7 @@ public:
             return true;
         }();
         (void)engine;
-        Application::SetPersistentDataPath(directory_.Path().string());
+        Application::SetPersistentDataPath(directory_.DataPath().string());
         Time::Reset();
         Random::InitState(3);
         loop_.SetRenderEnabled(false);
@@ -152,6 +160,7 @@ void BM_NavRebuildStepCold(benchmark::State& state) {
     auto& probe = surface.GetSceneObject().AddComponent<NavMeshSurface>();
     probe.SetEnabled(false);
     probe.SetSettings(surface.Settings());
+    probe.SetBuildThreads(static_cast<int>(state.range(0)));
     int x = 0;
     double built = 0.0;
     double tiles = 0.0;
@@ -168,7 +177,15 @@ void BM_NavRebuildStepCold(benchmark::State& state) {
     state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
     state.counters["tiles"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NavRebuildStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps)->UseRealTime();
+BENCHMARK(BM_NavRebuildStepCold)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kColdSteps)
+    ->UseRealTime();
 
 void BM_TileStepCold(benchmark::State& state) {
     HeadlessGame game;
@@ -182,6 +199,22 @@ void BM_TileStepCold(benchmark::State& state) {
     state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TileStepCold)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps)->UseRealTime();
+
+void BM_TileStepUnseen(benchmark::State& state) {
+    HeadlessGame game;
+    int x = 0;
+    double built = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Surface().ClearTileCache();
+        state.ResumeTiming();
+        game.StepTo(++x, 0);
+        built += game.Surface().LastBuildStats().tilesBuilt;
+        game.Frames(1);
+    }
+    state.counters["tilesBuilt"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TileStepUnseen)->Unit(benchmark::kMillisecond)->Iterations(kColdSteps)->UseRealTime();
 
 // One iteration is a fresh game and its first 20 steps straight ahead; the time is that of the steps.
 void BM_FirstSteps(benchmark::State& state) {
@@ -258,9 +291,11 @@ void BM_CombatFrame(benchmark::State& state) {
     }
     std::int64_t knockOuts = 0;
     std::int64_t chasing = 0;
+    std::int64_t effects = 0;
     std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        effects += static_cast<std::int64_t>(ActiveList<ParticleSystem>::Items().size());
         rejoin();
         for (Entity enemy : chasers) chasing += enemy.Has<CombatComponent>() && !enemy.Has<IsAvailable>();
         const Entity felled = chasers[next++ % chasers.size()];
@@ -274,6 +309,10 @@ void BM_CombatFrame(benchmark::State& state) {
     state.counters["chasingPerFrame"] = benchmark::Counter(static_cast<double>(chasing), benchmark::Counter::kAvgIterations);
     state.counters["knockOutsPerFrame"] =
         benchmark::Counter(static_cast<double>(knockOuts), benchmark::Counter::kAvgIterations);
+    // Particle effects awake after each frame: the sparks and puffs of the fight, and those always on (the
+    // player's muzzle flash waits awake).
+    state.counters["effectsAwake"] =
+        benchmark::Counter(static_cast<double>(effects), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond);
 

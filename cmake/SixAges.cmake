@@ -1,5 +1,7 @@
 # Helpers that give every module, test suite and benchmark the same shape.
 
+include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)
+
 # Warnings on our own code only; library headers come in as SYSTEM. They are errors where SIXAGES_WERROR is
 # on (the presets and CI); a packager's plain build with another compiler or optimiser does not fail on one.
 function(sixages_warnings target)
@@ -16,6 +18,9 @@ function(sixages_module name)
   target_include_directories(sixages_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(sixages_${name} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
   sixages_warnings(sixages_${name})
+  if(SIXAGES_BUILD_TESTS)
+    sixages_header_check(${name} ${M_PRIVATE})
+  endif()
 endfunction()
 
 # sixages_test(<name> SOURCES ... LIBS ...)
@@ -24,8 +29,11 @@ function(sixages_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name}_tests ${T_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)  # ParamNames.h
   sixages_warnings(${name}_tests)
-  gtest_discover_tests(${name}_tests
+  # Parameterised cases are named by their suites' name generators; NO_PRETTY_VALUES keeps the printed
+  # parameter (raw bytes for a struct) out of the ctest names.
+  gtest_discover_tests(${name}_tests NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 

@@ -19,7 +19,6 @@ function(sixages_web_program target)
   set(page ${PROJECT_SOURCE_DIR}/src/engine/app/web)
   find_file(SIXAGES_WEB_FONT DejaVuSans.ttf PATHS ${CMAKE_FIND_ROOT_PATH} PATH_SUFFIXES share/fonts REQUIRED
             NO_DEFAULT_PATH)
-  target_compile_definitions(${target} PRIVATE SIXAGES_ASSETS_DIR="/assets")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web,worker
@@ -29,8 +28,8 @@ function(sixages_web_program target)
     -sPTHREAD_POOL_SIZE=${SIXAGES_WEB_THREAD_POOL}
     -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
-    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString']"
-    "-sEXPORTED_FUNCTIONS=['_main','_sixages_ui_state']"
+    "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','ccall']"
+    "-sEXPORTED_FUNCTIONS=['_main','_sixages_ui_state','_sixages_screen_points']"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
     --pre-js ${page}/sixages-pre.js
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

@@ -9,8 +9,14 @@ DARK_WOOD = [0.32, 0.21, 0.13]
 LEAF = [0.24, 0.46, 0.2]
 PINE = [0.16, 0.36, 0.2]
 SKIN = [0.86, 0.66, 0.5]
-HERO = [0.2, 0.42, 0.85]      # every age's player wears blue
+HERO = [0.2, 0.42, 0.85]      # the blue of the player's gear
 HERO_DARK = [0.14, 0.26, 0.55]
+# The player reads against every ground: deep blue and dark cloth on the light grounds of the first four
+# ages, a high-visibility amber over the dark soot and asphalt of the last two (scripts/measure-contrast).
+DEEP = [0.08, 0.14, 0.42]
+DARK_CLOTH = [0.16, 0.13, 0.12]
+HIVIS = [1.0, 0.72, 0.1]
+HIVIS_LIGHT = [0.95, 0.9, 0.75]
 STEEL = [0.72, 0.74, 0.78]
 IRON = [0.4, 0.41, 0.44]
 BRONZE = [0.8, 0.52, 0.24]
@@ -332,7 +338,7 @@ def medieval_village():
         prim("PostR", "Cylinder", DARK_WOOD, [0.65, 1.2, 0], [0.1, 0.8, 0.1]),
         gabled_roof("Roof", 2.1, 1.8, 1.6, [0.6, 0.25, 0.18])])
     hay = [prim(f"Hay{i}", "Sphere", [0.9, 0.8, 0.42], [x, 0.4, z], [1.3, 0.9, 1.3]) for i, (x, z) in enumerate([(6.5, -6), (7.5, -4.6)])]
-    return [patch("Green", [2, 1], [7, 7], [0.5, 0.45, 0.32]),
+    return [patch("Green", [2, 1], [7, 7], [0.68, 0.62, 0.46]),
             timber_house("HouseA", [-4.5, 0, 4], 10, [0.66, 0.26, 0.18]),
             timber_house("HouseB", [5, 0, 5.5], -25, [0.5, 0.22, 0.18]), well] + hay + [
             leafy_tree("Tree1", [-7.5, -5], 1.1), leafy_tree("Tree2", [-2, -8], 0.9), bush("Bush", [8, 1], 0.9),
@@ -572,28 +578,28 @@ def hat(name, shape, color, pos, scale, rot=None):
 
 AGES = [
     {   # 1: Stone Age — camps of hide tents on green grassland; the resource is meat.
-        "name": "Stone Age", "ground": [0.47, 0.63, 0.3], "tiles": [stone_camp, stone_woods],
+        "name": "Stone Age", "ground": [0.55, 0.72, 0.36], "sky": [0.62, 0.76, 0.9], "tiles": [stone_camp, stone_woods],
         "light": {"rotation": [50, -35, 0], "color": [1.0, 0.94, 0.82], "intensity": 1.0, "ambient": [0.45, 0.45, 0.4]},
-        "grass": [stone_grass_a, stone_grass_b], "pickable": meat, "marker": [1.0, 0.9, 0.75],
+        "grass": [stone_grass_a, stone_grass_b], "resource": [0.8, 0.32, 0.2], "pickable": meat, "marker": [1.0, 0.9, 0.75],
         "enemy": {"skin": [0.72, 0.52, 0.38], "shirt": [0.58, 0.2, 0.12], "pants": [0.5, 0.3, 0.18], "sleeve": [0.72, 0.52, 0.38],
                   "headwear": [hat("Hair", "Sphere", [0.2, 0.14, 0.1], [0, 0.2, -0.03], [0.42, 0.3, 0.42]),
                                hat("Brow", "Box", [0.2, 0.14, 0.1], [0, 0.2, 0.14], [0.3, 0.06, 0.1])],
                   "rightHand": club()[:1]},
-        "player": {"skin": SKIN, "shirt": HERO, "pants": [0.55, 0.4, 0.25], "sleeve": SKIN,
-                   "torsoExtras": [prim("Strap", "Box", [0.55, 0.4, 0.25], [0, 1.12, 0], [0.5, 0.07, 0.37], [0, 0, 30])],
-                   "headwear": [hat("Hair", "Sphere", [0.45, 0.28, 0.12], [0, 0.2, -0.04], [0.41, 0.28, 0.41])],
+        "player": {"skin": SKIN, "shirt": DEEP, "pants": DARK_CLOTH, "sleeve": DEEP,
+                   "torsoExtras": [prim("Strap", "Box", [0.3, 0.2, 0.12], [0, 1.12, 0], [0.5, 0.07, 0.37], [0, 0, 30])],
+                   "headwear": [hat("Hair", "Sphere", [0.2, 0.12, 0.06], [0, 0.2, -0.04], [0.41, 0.28, 0.41])],
                    "rightHand": club(), "muzzlePath": "Model/Body/ArmR/Muzzle"},
         "controller": "anim/PlayerMelee.json", "range": 2.0, "enemySpeed": 2.2,
     },
     {   # 2: Bronze Age — mud-brick towns, ziggurats and palms on sand; copper.
-        "name": "Bronze Age", "ground": [0.7, 0.6, 0.43], "tiles": [bronze_village, bronze_ziggurat],
+        "name": "Bronze Age", "ground": [0.7, 0.6, 0.43], "sky": [0.7, 0.78, 0.88], "tiles": [bronze_village, bronze_ziggurat],
         "light": {"rotation": [55, -20, 0], "color": [1.0, 0.95, 0.86], "intensity": 1.0, "ambient": [0.47, 0.45, 0.42]},
-        "grass": [bronze_grass_a, bronze_grass_b], "pickable": copper, "marker": [1.0, 0.75, 0.55],
+        "grass": [bronze_grass_a, bronze_grass_b], "resource": [0.9, 0.52, 0.25], "pickable": copper, "marker": [1.0, 0.75, 0.55],
         "enemy": {"skin": [0.7, 0.5, 0.36], "shirt": [0.7, 0.18, 0.14], "pants": [0.85, 0.8, 0.65], "sleeve": [0.7, 0.5, 0.36],
                   "headwear": [hat("Helmet", "Cone", BRONZE, [0, 0.3, 0], [0.44, 0.36, 0.44]),
                                hat("Crest", "Box", [0.75, 0.15, 0.12], [0, 0.45, -0.05], [0.05, 0.2, 0.35])],
                   "rightHand": spear()[:1]},
-        "player": {"skin": SKIN, "shirt": HERO, "pants": [0.9, 0.86, 0.72], "sleeve": SKIN,
+        "player": {"skin": SKIN, "shirt": DEEP, "pants": DARK_CLOTH, "sleeve": DEEP,
                    "headwear": [hat("Band", "Cylinder", BRONZE, [0, 0.17, 0], [0.4, 0.04, 0.4]),
                                 hat("Hair", "Sphere", [0.2, 0.14, 0.1], [0, 0.22, -0.04], [0.4, 0.25, 0.4])],
                    "rightHand": sword(BRONZE, [0.6, 0.4, 0.2]), "leftHand": shield(BRONZE, [0.6, 0.38, 0.18]),
@@ -601,25 +607,25 @@ AGES = [
         "controller": "anim/PlayerMelee.json", "range": 2.1, "enemySpeed": 2.3,
     },
     {   # 3: Iron Age — forges, roundhouses and palisades under a cool sky; gold nuggets.
-        "name": "Iron Age", "ground": [0.44, 0.55, 0.34], "tiles": [iron_forge, iron_roundhouse],
+        "name": "Iron Age", "ground": [0.6, 0.7, 0.48], "sky": [0.6, 0.68, 0.8], "tiles": [iron_forge, iron_roundhouse],
         "light": {"rotation": [45, -50, 0], "color": [0.9, 0.93, 1.0], "intensity": 0.95, "ambient": [0.4, 0.44, 0.5]},
-        "grass": [iron_grass_a, iron_grass_b], "pickable": gold_nuggets, "marker": [1.0, 0.92, 0.5],
+        "grass": [iron_grass_a, iron_grass_b], "resource": [1.0, 0.82, 0.25], "pickable": gold_nuggets, "marker": [1.0, 0.92, 0.5],
         "enemy": {"skin": [0.8, 0.62, 0.5], "shirt": [0.62, 0.14, 0.14], "pants": [0.35, 0.3, 0.25], "sleeve": [0.62, 0.14, 0.14],
                   "torsoExtras": [prim("Mail", "Capsule", IRON, [0, 1.18, 0], [0.55, 0.28, 0.37])],
                   "headwear": [hat("Helmet", "Sphere", IRON, [0, 0.17, 0], [0.43, 0.3, 0.43]),
                                hat("Crest", "Box", [0.8, 0.1, 0.1], [0, 0.33, 0], [0.06, 0.12, 0.4])],
                   "rightHand": sword(IRON, IRON)[:1], "leftHand": shield([0.65, 0.12, 0.12], GOLD, "Box", (0.85, 0.05, 0.55))},
-        "player": {"skin": SKIN, "shirt": HERO, "pants": [0.4, 0.34, 0.26], "sleeve": HERO_DARK,
-                   "headwear": [hat("Helmet", "Sphere", STEEL, [0, 0.17, 0], [0.42, 0.28, 0.42]),
-                                hat("Nose", "Box", STEEL, [0, 0.08, 0.19], [0.05, 0.16, 0.04])],
-                   "rightHand": axe(), "leftHand": shield([0.2, 0.35, 0.7], STEEL),
+        "player": {"skin": SKIN, "shirt": DEEP, "pants": DARK_CLOTH, "sleeve": DEEP,
+                   "headwear": [hat("Helmet", "Sphere", IRON, [0, 0.17, 0], [0.42, 0.28, 0.42]),
+                                hat("Nose", "Box", IRON, [0, 0.08, 0.19], [0.05, 0.16, 0.04])],
+                   "rightHand": axe(), "leftHand": shield(DEEP, IRON),
                    "muzzlePath": "Model/Body/ArmR/Muzzle"},
         "controller": "anim/PlayerMelee.json", "range": 2.1, "enemySpeed": 2.4,
     },
     {   # 4: Middle Ages — castle towers and timber villages on lush meadows; gold coins.
-        "name": "Middle Ages", "ground": [0.37, 0.57, 0.29], "tiles": [medieval_castle, medieval_village],
+        "name": "Middle Ages", "ground": [0.52, 0.72, 0.4], "sky": [0.6, 0.74, 0.88], "tiles": [medieval_castle, medieval_village],
         "light": {"rotation": [50, -30, 0], "color": [1.0, 0.96, 0.86], "intensity": 1.0, "ambient": [0.42, 0.46, 0.45]},
-        "grass": [medieval_grass_a, medieval_grass_b], "pickable": gold_coins, "marker": [1.0, 0.92, 0.5],
+        "grass": [medieval_grass_a, medieval_grass_b], "resource": [1.0, 0.86, 0.3], "pickable": gold_coins, "marker": [1.0, 0.92, 0.5],
         "enemy": {"skin": [0.8, 0.62, 0.5], "shirt": [0.2, 0.2, 0.22], "pants": [0.28, 0.28, 0.3], "sleeve": [0.34, 0.34, 0.37],
                   "hands": [0.3, 0.3, 0.33], "boots": [0.2, 0.2, 0.22],
                   "torsoExtras": [prim("Tabard", "Box", [0.7, 0.1, 0.1], [0, 1.0, 0.13], [0.4, 0.7, 0.12])],
@@ -627,18 +633,18 @@ AGES = [
                   "eyes": [0.9, 0.2, 0.1], "eyesUnlit": True,
                   "headwear": [hat("Plume", "Sphere", [0.8, 0.1, 0.1], [0, 0.36, -0.05], [0.16, 0.25, 0.3])],
                   "rightHand": sword(STEEL, [0.3, 0.3, 0.3])[:1], "leftHand": shield([0.6, 0.1, 0.1], [0.2, 0.2, 0.2], "Box", (0.9, 0.05, 0.6))},
-        "player": {"skin": SKIN, "shirt": HERO, "pants": [0.65, 0.66, 0.7], "sleeve": STEEL, "hands": STEEL,
+        "player": {"skin": SKIN, "shirt": DEEP, "pants": DARK_CLOTH, "sleeve": DEEP, "hands": IRON,
                    "torsoExtras": [prim("Cross", "Box", [0.95, 0.9, 0.3], [0, 1.12, 0.17], [0.28, 0.08, 0.02])],
-                   "headwear": [hat("Helm", "Cylinder", STEEL, [0, 0.13, 0], [0.42, 0.2, 0.42]),
+                   "headwear": [hat("Helm", "Cylinder", IRON, [0, 0.13, 0], [0.42, 0.2, 0.42]),
                                 hat("Visor", "Box", [0.2, 0.2, 0.22], [0, 0.14, 0.2], [0.3, 0.05, 0.03])],
-                   "rightHand": sword(STEEL, GOLD), "leftHand": shield(HERO, GOLD, "Box", (0.85, 0.05, 0.6)),
+                   "rightHand": sword(STEEL, GOLD), "leftHand": shield(DEEP, GOLD, "Box", (0.85, 0.05, 0.6)),
                    "muzzlePath": "Model/Body/ArmR/Muzzle"},
         "controller": "anim/PlayerMelee.json", "range": 2.2, "enemySpeed": 2.5,
     },
     {   # 5: Industrial Age — smoking brick factories and railways on sooty ground; grenades.
-        "name": "Industrial Age", "ground": [0.5, 0.46, 0.4], "tiles": [industrial_factory, industrial_railway],
+        "name": "Industrial Age", "ground": [0.3, 0.27, 0.24], "sky": [0.55, 0.52, 0.5], "tiles": [industrial_factory, industrial_railway],
         "light": {"rotation": [40, -40, 0], "color": [1.0, 0.88, 0.74], "intensity": 0.9, "ambient": [0.44, 0.42, 0.4]},
-        "grass": [industrial_grass_a, industrial_grass_b], "pickable": grenades, "marker": [0.85, 1.0, 0.6],
+        "grass": [industrial_grass_a, industrial_grass_b], "resource": [0.5, 0.68, 0.28], "pickable": grenades, "marker": [0.85, 1.0, 0.6],
         "enemy": {"skin": [0.7, 0.5, 0.3], "shirt": [0.72, 0.48, 0.25], "pants": [0.4, 0.3, 0.2], "sleeve": [0.45, 0.45, 0.48],
                   "hands": [0.45, 0.45, 0.48], "boots": [0.3, 0.3, 0.32], "torso": "Box", "torsoScale": [0.6, 0.7, 0.42],
                   "limb": "Cylinder", "headColor": [0.75, 0.5, 0.28], "headShape": "Box", "headScale": [0.4, 0.36, 0.36],
@@ -648,7 +654,7 @@ AGES = [
                   "headwear": [hat("Antenna", "Cylinder", [0.3, 0.3, 0.3], [0, 0.35, 0], [0.03, 0.12, 0.03]),
                                hat("Bulb", "Sphere", [1.0, 0.3, 0.1], [0, 0.5, 0], [0.08, 0.08, 0.08])],
                   "rightHand": [prim("Claw", "Box", [0.35, 0.35, 0.38], [0, -0.75, 0.05], [0.18, 0.22, 0.1])]},
-        "player": {"skin": SKIN, "shirt": HERO, "pants": [0.28, 0.26, 0.25], "sleeve": HERO,
+        "player": {"skin": SKIN, "shirt": HIVIS, "pants": HIVIS_LIGHT, "sleeve": HIVIS, "boots": HIVIS_LIGHT,
                    "torsoExtras": [prim("Belt", "Cylinder", [0.3, 0.22, 0.15], [0, 0.82, 0], [0.46, 0.04, 0.36])],
                    "headwear": [hat("Cap", "Cylinder", [0.2, 0.25, 0.4], [0, 0.22, -0.01], [0.42, 0.07, 0.42]),
                                 hat("Peak", "Box", [0.16, 0.2, 0.32], [0, 0.2, 0.2], [0.3, 0.03, 0.14])],
@@ -656,17 +662,17 @@ AGES = [
         "controller": "anim/PlayerGunfire.json", "range": 5.0, "enemySpeed": 2.5,
     },
     {   # 6: Modern Age — glass offices, streets and parks; ammunition.
-        "name": "Modern Age", "ground": [0.58, 0.58, 0.56], "tiles": [modern_offices, modern_street],
+        "name": "Modern Age", "ground": [0.58, 0.58, 0.56], "sky": [0.64, 0.76, 0.92], "tiles": [modern_offices, modern_street],
         "light": {"rotation": [55, -25, 0], "color": [1.0, 1.0, 0.98], "intensity": 1.05, "ambient": [0.46, 0.48, 0.54]},
-        "grass": [modern_grass_a, modern_grass_b], "pickable": ammunition, "marker": [0.7, 1.0, 0.7],
+        "grass": [modern_grass_a, modern_grass_b], "resource": [0.85, 0.72, 0.3], "pickable": ammunition, "marker": [0.7, 1.0, 0.7],
         "enemy": {"skin": [0.75, 0.58, 0.45], "shirt": [0.16, 0.16, 0.18], "pants": [0.2, 0.2, 0.22], "sleeve": [0.16, 0.16, 0.18],
                   "hands": [0.12, 0.12, 0.12], "boots": [0.1, 0.1, 0.1],
                   "torsoExtras": [prim("Vest", "Box", [0.3, 0.3, 0.3], [0, 1.12, 0], [0.56, 0.5, 0.4])],
                   "headwear": [hat("Helmet", "Sphere", [0.2, 0.2, 0.22], [0, 0.16, -0.01], [0.44, 0.32, 0.44]),
                                hat("Visor", "Box", [0.9, 0.1, 0.1], [0, 0.1, 0.18], [0.3, 0.08, 0.04])],
                   "rightHand": rifle([0.12, 0.12, 0.13], [0.15, 0.15, 0.16])[:1]},
-        "player": {"skin": SKIN, "shirt": [0.3, 0.45, 0.75], "pants": [0.25, 0.3, 0.45], "sleeve": [0.3, 0.45, 0.75],
-                   "torsoExtras": [prim("Vest", "Box", HERO_DARK, [0, 1.12, 0], [0.56, 0.5, 0.4]),
+        "player": {"skin": SKIN, "shirt": HIVIS, "pants": HIVIS_LIGHT, "sleeve": HIVIS, "boots": HIVIS_LIGHT,
+                   "torsoExtras": [prim("Vest", "Box", HIVIS, [0, 1.12, 0], [0.56, 0.5, 0.4]),
                                    prim("Badge", "Box", [0.95, 0.95, 0.95], [0.12, 1.25, 0.21], [0.1, 0.06, 0.01])],
                    "headwear": [hat("Helmet", "Sphere", HERO_DARK, [0, 0.16, -0.01], [0.44, 0.32, 0.44]),
                                 hat("Goggles", "Box", [0.3, 0.8, 1.0], [0, 0.18, 0.19], [0.3, 0.07, 0.04])],

@@ -1,4 +1,4 @@
-"""Writes the six ages' templates, the camera, the effect and the animator controllers into assets/."""
+"""Writes the six ages' templates and names, the camera, the effect and the animator controllers into assets/."""
 import json
 import os
 import sys
@@ -246,6 +246,16 @@ def compact_json(doc):
     return dumps_width(tidy(doc)) + "\n"
 
 
+def write_age_names():
+    """The ages' short names into the start pop-up's template, which shows the name of the age about to start."""
+    path = os.path.join(ASSETS, "prefabs", "ui", "StartPopUp.json")
+    with open(path) as f:
+        popup = json.load(f)
+    view = next(c for c in popup["components"] if c["type"] == "StartPopUpView")
+    view["ageNames"] = [age["name"] for age in ages.AGES]
+    write("prefabs/ui/StartPopUp.json", json.dumps(popup, indent=1) + "\n")
+
+
 def main():
     write("anim/PlayerMelee.json", compact_json(player_controller(False)))
     write("anim/PlayerGunfire.json", compact_json(player_controller(True)))
@@ -257,8 +267,8 @@ def main():
             write_template(f"{folder}/Tile_{variant}", parts.tile(f"Tile_{variant}", age["ground"], dressing()))
         for variant, tuft in zip("AB", age["grass"]):
             write_template(f"{folder}/Grass_{variant}", parts.grass(f"Grass_{variant}", tuft()))
-        write_template(f"{folder}/Environment", parts.environment(age["light"]))
-        write_template(f"{folder}/Pickable", parts.pickable("Pickable", age["ground"], age["pickable"]()))
+        write_template(f"{folder}/Environment", parts.environment(age["light"], age["ground"], age["sky"]))
+        write_template(f"{folder}/Pickable", parts.pickable("Pickable", age["ground"], age["resource"], age["pickable"]()))
         write_template(f"{folder}/Enemy", parts.enemy(age["enemy"], age["enemySpeed"], f"anim/Enemy{index}.json"))
         write_template(f"{folder}/Player", parts.player(age["player"], age["controller"], age["range"]))
     write_template("MainCamera", parts.obj("MainCamera", comps=[
@@ -270,6 +280,7 @@ def main():
         "duration": 0.3, "looping": False, "playOnAwake": True, "emissionRate": 0, "bursts": [{"time": 0, "count": 16}],
         "startLifetime": 0.3, "startSpeed": 6, "startSize": 0.2, "startColor": [1, 0.9, 0.45, 1],
         "endColor": [1, 0.35, 0.1, 0], "coneAngle": 20, "maxParticles": 32}}]))
+    write_age_names()
 
 
 main()

@@ -110,13 +110,30 @@ def blob(radius):
     return {"type": "BlobShadow", "radius": radius, "opacity": 0.45, "groundHeight": 0.03, "fadeHeight": 3}
 
 
+SILHOUETTE = [0.6, 0.85, 1.0, 0.6]  # the player seen through tree tops and buildings
+RIM = 0.45  # the light rim that lifts enemies and resources off the ground
+PLAYER_RIM = 0.25
+
+
+def with_renderers(node, **fields):
+    """Sets `fields` on every renderer of the tree under `node`: the silhouette a renderer shows through
+    nearer surfaces, the strength of its rim light."""
+    for comp in node.get("components", []):
+        if comp["type"] == "MeshRenderer" and not comp.get("unlit"):
+            comp.update(fields)
+    for child in node.get("children", []):
+        with_renderers(child, **fields)
+    return node
+
+
 def player(look, controller, attack_radius):
     return obj("Player", comps=[
         {"type": "PlayerView", "animator": "Model", "collider": "AttackRange", "collector": "Collector",
          "meshTransform": "Model", "shootEffect": look["muzzlePath"]},
         blob(0.55)], children=[
         obj("Model", comps=[{"type": "Animator", "controller": controller},
-                            {"type": "PlayerEventReceiverView", "playerView": ""}], children=[humanoid(look)]),
+                            {"type": "PlayerEventReceiverView", "playerView": ""}],
+            children=[with_renderers(humanoid(look), silhouette=SILHOUETTE, rim=PLAYER_RIM)]),
         obj("BodyCollider", layer="Player", comps=[
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8}]),
         # The attack range and the enemies' senses are both static, so they never touch each other:
@@ -128,26 +145,45 @@ def player(look, controller, attack_radius):
             {"type": "SphereCollider", "center": [0, 0.6, 0], "radius": 0.9, "isTrigger": True}])])
 
 
+def burst(count, lifetime, speed, size, colours, gravity=0.0, cone=180):
+    """A one-shot effect played by code: asleep (switched off) until then and again once it is over."""
+    return {"type": "ParticleSystem", "enabled": False, "settings": {
+        "duration": 0.1, "looping": False, "playOnAwake": False, "emissionRate": 0, "sleepWhenDone": True,
+        "bursts": [{"time": 0, "count": count}], "startLifetime": lifetime, "startSpeed": speed,
+        "startSize": size[0], "endSize": size[1], "startColor": colours[0], "endColor": colours[1],
+        "gravity": gravity, "coneAngle": cone, "maxParticles": count}}
+
+
 def enemy(look, speed, controller):
     return obj("Enemy", layer="Enemy", comps=[
         {"type": "EnemyView", "navMeshAgent": "", "animator": "Model", "triggerCollider": "Sense",
-         "bodyCollider": "", "mesh": "Model/Body/Torso"},
+         "bodyCollider": "", "mesh": "Model/Body/Torso", "flash": "", "sparks": "Sparks", "puff": "Puff"},
+        # The blow's glow over the whole model.
+        {"type": "TintFlash", "enabled": False, "color": [1, 0.96, 0.85], "seconds": 0.14, "strength": 0.75},
         {"type": "NavMeshAgent", "speed": speed, "angularSpeed": 540, "acceleration": 12, "stoppingDistance": 1.2},
         {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
         blob(0.55)], children=[
-        obj("Model", comps=[{"type": "Animator", "controller": controller}], children=[humanoid(look)]),
+        obj("Model", comps=[{"type": "Animator", "controller": controller}],
+            children=[with_renderers(humanoid(look), rim=RIM)]),
         obj("Sense", layer="Enemy", comps=[
-            {"type": "SphereCollider", "center": [0, 1, 0], "radius": 5, "isTrigger": True, "isStatic": True}])])
+            {"type": "SphereCollider", "center": [0, 1, 0], "radius": 5, "isTrigger": True, "isStatic": True}]),
+        obj("Sparks", [0, 1.1, 0], comps=[
+            burst(14, 0.28, 5, [0.18, 0.04], [[1, 0.95, 0.6, 1], [1, 0.5, 0.1, 0]], gravity=6)]),
+        obj("Puff", [0, 0.5, 0], comps=[
+            burst(16, 0.7, 2.0, [0.8, 1.8], [[0.94, 0.92, 0.88, 0.9], [0.8, 0.78, 0.75, 0]], gravity=-0.8)])])
 
 
-def pickable(name, ground, model_children):
+def pickable(name, ground, colour, model_children):
     marker = [g + (1 - g) * 0.35 for g in ground]
     return obj(name, layer="Pickable", comps=[
-        {"type": "PickableView", "collider": "", "mesh": "Marker"},
+        {"type": "PickableView", "collider": "", "mesh": "Marker", "pop": "Pop"},
         {"type": "SphereCollider", "center": [0, 0.5, 0], "radius": 0.7, "isTrigger": True, "isStatic": True},
         blob(0.45)], children=[
         prim("Marker", "Cylinder", marker, [0, 0.012, 0], [0.85, 0.004, 0.85], unlit=True),
-        obj("Model", children=model_children)])
+        with_renderers(obj("Model", children=model_children), rim=RIM),
+        # The pickup's pop in the resource's colour: a swelling flash and a spray of bits.
+        obj("Pop", [0, 0.5, 0], comps=[burst(1, 0.28, 0, [0.5, 1.8], [colour + [0.85], colour + [0]])], children=[
+            obj("Bits", comps=[burst(14, 0.45, 3.5, [0.2, 0.06], [colour + [1], colour + [0]], gravity=7)])])])
 
 
 def grass(name, children):
@@ -166,10 +202,20 @@ def tile(name, ground, models):
         obj("Models", children=models)])
 
 
-def environment(light):
+def backdrop(ground, sky):
+    """What closes off the world around the camera: a wide plain just under the tiles and a low dome of sky,
+    both inside the camera's far plane (150) and following the camera, so no screen shape and no angle of
+    the intro shows the clear colour. The dome is mirrored so that its inside faces the camera."""
+    return obj("Backdrop", comps=[{"type": "Backdrop"}], children=[
+        prim("FarGround", "Plane", ground, [0, -0.05, 0], [30, 1, 30]),
+        prim("Sky", "Sphere", sky, None, [-280, 150, 280], unlit=True)])
+
+
+def environment(light, ground, sky):
     return obj("Environment", comps=[
         {"type": "EnvironmentView", "surface": ""},
         {"type": "NavMeshSurface", "settings": "config/navigation.json"}], children=[
         obj("Sun", rot=light["rotation"], comps=[
             {"type": "Light", "color": light["color"], "intensity": light["intensity"],
-             "ambientColor": light["ambient"]}])])
+             "ambientColor": light["ambient"]}]),
+        backdrop(ground, sky)])

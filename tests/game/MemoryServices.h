@@ -19,8 +19,10 @@ public:
     void Remove() override { *state_ = GameState::Empty(); }
     void Save() override {}
     void SetAside(std::string_view) override { *state_ = GameState::Empty(); }
+    Subject<std::string>& Written() override { return written_; }
 
 private:
+    Subject<std::string> written_;
     std::shared_ptr<GameState> state_ = std::make_shared<GameState>(GameState::Empty());
 };
 

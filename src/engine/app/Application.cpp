@@ -14,6 +14,7 @@
 
 #include "engine/app/ApplicationPlatform.h"
 #include "engine/core/Log.h"
+#include "engine/net/RedactedUrl.h"
 
 namespace sixages {
 namespace {
@@ -28,14 +29,16 @@ State& TheState() {
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-void OnQuitSignal(int) { quitSignalled = 1; }
+void OnQuitSignal(int signal) { quitSignalled = signal; }
 }  // namespace
 
 const std::string& Application::PersistentDataPath() { return TheState().dataPath; }
 
 void Application::SetPersistentDataPath(std::string path) { TheState().dataPath = std::move(path); }
 
-std::string Application::DefaultPersistentDataPath() { return DefaultDataPath(); }
+std::string Application::DefaultPersistentDataPath() {
+    return DefaultDataPath();
+}
 
 const std::string& Application::Version() {
     static const std::string version = SIXAGES_VERSION;
@@ -53,7 +56,8 @@ bool Application::IsOpenableURL(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableURL(url)) {
-        Log::Error("Refused to open \"" + std::string(url) + "\": only https and mailto addresses are opened");
+        Log::Error("Refused to open \"" + RedactedUrl(url) +
+                   "\": only https and mailto addresses are opened");
         return false;
     }
     return LaunchURL(std::string(url));
@@ -70,7 +74,10 @@ void Application::CatchQuitSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
+
+int Application::QuitSignal() { return quitSignalled; }
 
 bool Application::IsQuitRequested() { return TheState().quit || quitSignalled != 0; }
 

@@ -29,12 +29,14 @@ public:
 
     /// Asks the frame loop to stop after the current frame.
     static void Quit();
-    /// Makes SIGINT and SIGTERM ask for a quit as Quit does, in every mode, instead of ending the process
-    /// midway (SDL's own handlers are kept out: they only queue an event that a headless run never reads).
-    /// Call before SDL starts.
+    /// Makes SIGINT, SIGTERM and SIGHUP ask for a quit as Quit does, in every mode, instead of ending the
+    /// process midway (SDL's own handlers are kept out: they only queue an event that a headless run never
+    /// reads). Call before SDL starts.
     static void CatchQuitSignals();
     /// Whether Quit has been called or a quit signal has arrived.
     static bool IsQuitRequested();
+    /// The number of the last quit signal that arrived, 0 when none did (a run it ends exits 128 + it).
+    static int QuitSignal();
     /// Forgets a Quit request (for tests and restarts).
     static void ResetQuit();
 

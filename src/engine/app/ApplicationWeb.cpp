@@ -8,7 +8,8 @@ namespace sixages {
 namespace {
 
 // With "noopener" window.open always answers null, so there is nothing to tell a blocked pop-up by.
-EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+EM_JS(void, OpenInNewTab, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
 
 }  // namespace
 

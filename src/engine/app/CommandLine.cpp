@@ -47,6 +47,24 @@ ScreenshotRequest ParseScreenshot(const std::string& text) {
     return {text.substr(0, at), frame};
 }
 
+// WxH, each side within the bounds.
+void ParseWindowSize(const std::string& text, AppOptions& options) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        throw std::invalid_argument("--window needs WIDTHxHEIGHT, got \"" + text + "\"");
+    }
+    const int width = ParseNumber<int>("--window", text.substr(0, x));
+    const int height = ParseNumber<int>("--window", text.substr(x + 1));
+    for (const int side : {width, height}) {
+        if (side < kMinWindowSide || side > kMaxWindowSide) {
+            throw std::invalid_argument("--window sides must lie in " + std::to_string(kMinWindowSide) +
+                                        ".." + std::to_string(kMaxWindowSide) + ", got " + text);
+        }
+    }
+    options.windowWidth = width;
+    options.windowHeight = height;
+}
+
 void CheckCombinations(const AppOptions& options, bool seedGiven) {
     if (options.headless && !options.screenshots.empty()) {
         throw std::invalid_argument(
@@ -120,6 +138,10 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.autoplay = true;
         } else if (flag == "--report") {
             options.reportPath = value();
+        } else if (flag == "--window") {
+            ParseWindowSize(value(), options);
+        } else if (flag == "--fullscreen") {
+            options.fullscreen = true;
         } else if (flag == "--debug-draw") {
             options.debugDraw = true;
         } else {
@@ -136,18 +158,25 @@ std::string UsageText() {
            "  --frames N            stop after N frames\n"
            "  --seed N              seed of the random generator\n"
            "  --dt S                fixed frame time in seconds (headless default 1/60)\n"
-           "  --data-dir DIR        where saved files live (default $XDG_DATA_HOME/sixages/files)\n"
+           "  --data-dir DIR        where saved files live (default $XDG_DATA_HOME/sixages/files); the progress\n"
+           "                        and settings files sit beside it: DIRcommonPlayerData, DIRplayerSettings\n"
            "  --record FILE         write the session's input, frame by frame, to FILE\n"
            "  --replay FILE         play the input recorded in FILE, with its seed and frame times\n"
            "  --screenshot FILE@N   save frame N (counted from 1) as a PNG; may be repeated\n"
-           "  --scene NAME          start elsewhere than the splash: Game (straight into play), Demo, or a scene\n"
-           "  --autoplay            the game plays itself, from the splash through the menu (or --scene Game)\n"
+           "  --scene NAME          start elsewhere than the splash: Game (straight into play), Demo, or a "
+           "scene\n"
+           "  --autoplay            the game plays itself, from the splash through the menu (or --scene "
+           "Game)\n"
            "  --report FILE         with --autoplay: write a JSON summary of the run to FILE at its end\n"
+           "  --window WxH          open the window at W x H (headless: lay the UI out for that size)\n"
+           "  --fullscreen          open the window full screen\n"
            "  --debug-draw          outline the navigation mesh and the colliders (F3 toggles it)\n"
            "  --version             print the version\n"
            "  --help                print this text\n"
            "Without a display, SDL_VIDEODRIVER=offscreen renders (and takes screenshots) all the same.\n"
-           "Exit status: 0 done, 1 failed, 2 bad command line, 3 no display or OpenGL 3.3 context.\n";
+           "Exit status: 0 done, 1 failed, 2 bad command line, 3 no display or OpenGL 3.3 context,\n"
+           "  4 another run holds the data directory, 128+N ended by signal N (INT, TERM, HUP)\n"
+           "  after a clean shutdown.\n";
 }
 
 }  // namespace sixages

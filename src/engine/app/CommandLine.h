@@ -24,6 +24,10 @@ struct ScreenshotRequest {
     bool operator==(const ScreenshotRequest&) const = default;
 };
 
+/// Bounds of each side --window accepts. [Units: window points]
+inline constexpr int kMinWindowSide = 160;
+inline constexpr int kMaxWindowSide = 8192;
+
 /// What the command line asked for.
 struct AppOptions {
     /// No window, null renderer, dummy audio, fixed frame time.
@@ -33,7 +37,8 @@ struct AppOptions {
     std::optional<std::int64_t> frames;
     /// Seed of the global Random.
     std::uint32_t seed = Random::DefaultSeed;
-    /// Fixed frame time; headless runs default to 1/60 s. [Units: s] [Limit: > 0, <= FrameLoop::kMaxFrameTime]
+    /// Fixed frame time; headless runs default to 1/60 s. [Units: s] [Limit: > 0, <=
+    /// FrameLoop::kMaxFrameTime]
     std::optional<float> dt;
     /// Root of the persistent data; the XDG default when not given (an empty --data-dir is refused).
     std::string dataDir;
@@ -50,6 +55,12 @@ struct AppOptions {
     bool autoplay = false;
     /// Where an autoplay run writes its JSON summary when it ends; none when empty. [Limit: needs autoplay]
     std::string reportPath;
+    /// Size the window opens at (and the size a headless run lays its UI out for). [Units: window points]
+    /// [Limit: kMinWindowSide..kMaxWindowSide each]
+    int windowWidth = 540;
+    int windowHeight = 960;
+    /// Open the window full screen on the desktop's display mode instead.
+    bool fullscreen = false;
     /// Start with the debug view (navigation mesh and collider outlines) shown.
     bool debugDraw = false;
     /// Print the usage and stop.

@@ -30,7 +30,8 @@ void AddEngineHandlers(FrameLoop& loop) {
     loop.AddHandler(FramePhase::Update, [] { FrameScheduler::Main().Tick(); }, 0);
     loop.AddHandler(FramePhase::Update, [] { MainThreadDispatcher::Main().Drain(); }, 10);
     loop.AddHandler(FramePhase::Animation, [] { AnimatorSystem::Update(Time::DeltaTime()); });
-    loop.AddHandler(FramePhase::Tweens, [] { TweenManager::Update(Time::DeltaTime()); });
+    loop.AddHandler(FramePhase::Tweens,
+                    [] { TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     loop.AddHandler(FramePhase::LateUpdate, [] { Scene::RunLateUpdate(); });
     loop.AddHandler(FramePhase::EndOfFrame, [] { ProcessDestroyed(); });
 }

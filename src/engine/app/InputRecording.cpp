@@ -4,12 +4,17 @@
 // std::invalid_argument, and Read puts the file and line in front of them. Reader and writer accept the same
 // values: a number beyond the float range would read as infinity, which JSON cannot hold (it would be
 // written back as null), and a frame longer than the frame loop simulates is no frame the game could run.
+// A recording is read a chunk at a time (never held whole as text) and holds at most kMaxFrame frames, so
+// neither a huge file nor an absurd frame number can make a replay take hours or the memory of the machine.
 #include "engine/app/InputRecording.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -98,8 +103,17 @@ void CheckFrameTime(float dt) {
         throw std::invalid_argument("\"dt\" must not be negative");
     }
     if (dt > FrameLoop::kMaxFrameTime) {
-        throw std::invalid_argument("\"dt\" must be at most " + FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) +
-                                    " s, got " + FormatFloatRoundTrip(dt));
+        throw std::invalid_argument("\"dt\" must be at most " +
+                                    FormatFloatRoundTrip(FrameLoop::kMaxFrameTime) + " s, got " +
+                                    FormatFloatRoundTrip(dt));
+    }
+}
+
+// Throws std::invalid_argument when `number` is no frame a recording holds.
+void CheckFrameNumber(int number) {
+    if (number < 1 || number > InputRecording::kMaxFrame) {
+        throw std::invalid_argument("\"frame\" must be a whole number from 1 to " +
+                                    std::to_string(InputRecording::kMaxFrame));
     }
 }
 
@@ -206,7 +220,7 @@ std::uint32_t ParseHeader(std::string_view line) {
 InputFrame ParseFrame(std::string_view line, int previous) {
     const Json json = ObjectOf(line);
     InputFrame frame;
-    frame.frame = static_cast<int>(IntegerMember(json, "frame", 1, std::numeric_limits<int>::max()));
+    frame.frame = static_cast<int>(IntegerMember(json, "frame", 1, InputRecording::kMaxFrame));
     if (frame.frame <= previous) {
         throw std::invalid_argument("frame " + std::to_string(frame.frame) + " does not come after frame " +
                                     std::to_string(previous));
@@ -223,16 +237,55 @@ InputFrame ParseFrame(std::string_view line, int previous) {
     return frame;
 }
 
-// The file's lines without their ends; a last line without one counts too.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
+// The lines of a file one at a time, without their ends (a last line without one counts too), read a
+// chunk at a time so that a long recording is never held as text; a line over kMaxLineBytes is refused.
+class LineReader {
+public:
+    explicit LineReader(const std::string& path) : path_(path), in_(path, std::ios::binary) {
+        if (!in_) {
+            const int error = errno;
+            throw std::runtime_error("Cannot read file " + path + ": " + std::strerror(error));
+        }
     }
-    return lines;
-}
+
+    // The next line into `line`; false at the end of the file. std::invalid_argument for an over-long line,
+    // std::runtime_error naming the file when reading fails.
+    bool Next(std::string& line) {
+        for (;;) {
+            const std::size_t end = pending_.find('\n', start_);
+            if ((end == std::string::npos ? pending_.size() : end) - start_ > InputRecording::kMaxLineBytes) {
+                throw std::invalid_argument("the line is longer than " +
+                                            std::to_string(InputRecording::kMaxLineBytes) + " bytes");
+            }
+            if (end != std::string::npos) {
+                line.assign(pending_, start_, end - start_);
+                start_ = end + 1;
+                return true;
+            }
+            pending_.erase(0, std::exchange(start_, 0));
+            if (!Refill()) {
+                line = std::exchange(pending_, {});
+                return !line.empty();
+            }
+        }
+    }
+
+private:
+    bool Refill() {
+        std::array<char, 65536> chunk;
+        in_.read(chunk.data(), chunk.size());
+        if (in_.bad()) {
+            throw std::runtime_error("Cannot read file " + path_);
+        }
+        pending_.append(chunk.data(), static_cast<std::size_t>(in_.gcount()));
+        return in_.gcount() > 0;
+    }
+
+    std::string path_;
+    std::ifstream in_;
+    std::string pending_;
+    std::size_t start_ = 0;
+};
 
 }  // namespace
 
@@ -243,20 +296,20 @@ const InputFrame* InputRecording::Find(int frame) const {
 }
 
 InputRecording InputRecording::Read(const std::string& path) {
-    const std::string text = ReadTextFile(path);
-    const std::vector<std::string_view> lines = Lines(text);
+    LineReader lines(path);
     InputRecording recording;
-    std::size_t index = 0;
+    std::string line;
+    std::size_t number = 1;
     try {
-        if (lines.empty()) {
+        if (!lines.Next(line)) {
             throw std::invalid_argument("the file is empty; a recording starts with its header line");
         }
-        recording.seed = ParseHeader(lines[0]);
-        for (index = 1; index < lines.size(); ++index) {
-            recording.frames.push_back(ParseFrame(lines[index], recording.LastFrame()));
+        recording.seed = ParseHeader(line);
+        for (++number; lines.Next(line); ++number) {
+            recording.frames.push_back(ParseFrame(line, recording.LastFrame()));
         }
     } catch (const std::invalid_argument& e) {
-        throw std::runtime_error(path + ":" + std::to_string(index + 1) + ": " + e.what());
+        throw std::runtime_error(path + ":" + std::to_string(number) + ": " + e.what());
     }
     return recording;
 }
@@ -273,13 +326,14 @@ InputRecorder::InputRecorder(std::string path, std::uint32_t seed) : path_(std::
 void InputRecorder::Write(const InputFrame& frame) {
     Json events = Json::array();
     try {
+        CheckFrameNumber(frame.frame);
         CheckFrameTime(frame.dt);
         for (const InputEvent& event : frame.events) {
             events.push_back(EventToJson(event));
         }
     } catch (const std::invalid_argument& e) {
-        throw std::runtime_error("Cannot record frame " + std::to_string(frame.frame) + " to " + path_ + ": " +
-                                 e.what());
+        throw std::runtime_error("Cannot record frame " + std::to_string(frame.frame) + " to " + path_ +
+                                 ": " + e.what());
     }
     WriteLine(WriteJsonText(
         Json{{"frame", frame.frame}, {"dt", static_cast<double>(frame.dt)}, {"events", std::move(events)}}));

@@ -2,6 +2,7 @@
 /// InputRecording: a session's input, frame by frame with each frame's time, as a file of JSON lines that
 /// --record writes and --replay reads back.
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -13,7 +14,7 @@ namespace sixages {
 
 /// One frame of a session: its number, its length and the input events it handed out.
 struct InputFrame {
-    /// Frame number as Time::FrameCount gives it during the frame. [Limit: >= 1]
+    /// Frame number as Time::FrameCount gives it during the frame. [Limit: 1 to InputRecording::kMaxFrame]
     int frame = 1;
     /// Unscaled length of the frame. [Units: s] [Limit: >= 0, <= FrameLoop::kMaxFrameTime]
     float dt = 0.0f;
@@ -27,6 +28,11 @@ struct InputFrame {
 /// A recorded session read back. The file's first line is {"version":1,"seed":N}; each further line is one
 /// frame, {"frame":F,"dt":S,"events":[...]}, with frame numbers rising.
 struct InputRecording {
+    /// Highest frame number a recording holds: 10 million frames, about 46 hours at 60 frames a second.
+    static constexpr int kMaxFrame = 10'000'000;
+    /// Longest line read. [Units: bytes]
+    static constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+
     /// Seed of the global Random the session ran with.
     std::uint32_t seed = 0;
     /// The frames, by rising frame number.
@@ -37,8 +43,9 @@ struct InputRecording {
     /// Number of the last recorded frame; 0 when there are none.
     int LastFrame() const { return frames.empty() ? 0 : frames.back().frame; }
 
-    /// Reads the recording at `path`; std::runtime_error "<path>:<line>: <what is wrong>" for a malformed
-    /// line, or naming the path when the file cannot be read.
+    /// Reads the recording at `path` line by line (never the whole text at once); std::runtime_error
+    /// "<path>:<line>: <what is wrong>" for a malformed line (a frame number over kMaxFrame, a line over
+    /// kMaxLineBytes among them), or naming the path when the file cannot be read.
     static InputRecording Read(const std::string& path);
 };
 
@@ -51,7 +58,8 @@ public:
     InputRecorder(std::string path, std::uint32_t seed);
 
     /// Appends `frame`; std::runtime_error naming the path when the write fails or the frame holds a value a
-    /// recording cannot (a frame time beyond FrameLoop::kMaxFrameTime, a coordinate that is not finite).
+    /// recording cannot (a frame number over InputRecording::kMaxFrame, a frame time beyond
+    /// FrameLoop::kMaxFrameTime, a coordinate that is not finite).
     void Write(const InputFrame& frame);
 
 private:

@@ -1,13 +1,32 @@
 #pragma once
-/// InstanceLock: one running game per data directory, so two never write the same saves.
+/// InstanceLock: one running game per data directory; a second one on the same directory is refused
+/// instead of writing over the first one's files.
 
-#include <optional>
-#include <string>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 
 namespace sixages {
 
-/// Claims `dataDirectory` for this run until the process (or page) ends. nullopt when it is this run's;
-/// otherwise the message that says another instance has it. Main thread, once, before anything is read.
-std::optional<std::string> ClaimInstance(const std::string& dataDirectory);
+/// Another running process holds the data directory; the message names it and says what to do.
+class InstanceLockHeld : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Held for as long as the object lives. Each platform has its own file: on the desktop a lock file
+/// taken with flock, which the kernel lets go when the process ends in any way, so a lock file left by a
+/// process that died never blocks.
+class InstanceLock {
+public:
+    /// Name of the lock file inside the data directory.
+    static constexpr const char* kFileName = "instance.lock";
+
+    virtual ~InstanceLock() = default;
+
+    /// Takes the lock of `dataDir`, creating the directory if needed. Throws InstanceLockHeld when another
+    /// running process holds it, std::runtime_error naming the file when it cannot be taken at all.
+    static std::unique_ptr<InstanceLock> Acquire(const std::filesystem::path& dataDir);
+};
 
 }  // namespace sixages

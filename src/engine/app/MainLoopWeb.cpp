@@ -25,7 +25,8 @@ Loop& TheLoop() {
 }
 
 EM_JS(void, TellPageExited, (int status, const char* message), {
-    if (Module["sixagesExited"]) Module["sixagesExited"](status, message ? UTF8ToString(message) : "");
+    if (Module["sixagesExited"])
+        Module["sixagesExited"](status, message ? UTF8ToString(message) : "");
 });
 
 void End(int status, const char* message) {

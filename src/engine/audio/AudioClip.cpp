@@ -3,8 +3,11 @@
 namespace sixages {
 
 AudioClip::AudioClip(std::string name, const std::filesystem::path& file,
-                     std::shared_ptr<IAudioDevice> device)
-    : name_(std::move(name)), device_(std::move(device)), id_(device_->LoadClip(file)) {}
+                     std::shared_ptr<IAudioDevice> device, bool streamed)
+    : name_(std::move(name)),
+      device_(std::move(device)),
+      streamed_(streamed),
+      id_(streamed ? device_->LoadStream(file) : device_->LoadClip(file)) {}
 
 AudioClip::~AudioClip() {
     device_->FreeClip(id_);

@@ -1,5 +1,5 @@
 #pragma once
-/// AudioClip: one sound, decoded into the memory of the device that plays it.
+/// AudioClip: one sound, decoded into the memory of the device that plays it, or streamed from its file.
 
 #include <filesystem>
 #include <memory>
@@ -13,9 +13,10 @@ namespace sixages {
 /// Usually had through AudioClips::Load.
 class AudioClip {
 public:
-    /// Decodes `file` on `device` (std::runtime_error naming the file when it cannot); `name` is the
-    /// resource path it is known by.
-    AudioClip(std::string name, const std::filesystem::path& file, std::shared_ptr<IAudioDevice> device);
+    /// Decodes `file` on `device`, or opens it to be decoded as it plays when `streamed`
+    /// (std::runtime_error naming the file when it cannot); `name` is the resource path it is known by.
+    AudioClip(std::string name, const std::filesystem::path& file, std::shared_ptr<IAudioDevice> device,
+              bool streamed = false);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -26,10 +27,13 @@ public:
     IAudioDevice& Device() const { return *device_; }
     /// The samples' handle on that device.
     ClipId Id() const { return id_; }
+    /// Whether it is decoded as it plays (IAudioDevice::LoadStream).
+    bool Streamed() const { return streamed_; }
 
 private:
     std::string name_;
     std::shared_ptr<IAudioDevice> device_;
+    bool streamed_;
     ClipId id_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FrameProfile.h"
 
 namespace sixages {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 struct Store {
     std::filesystem::path root = "assets";
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> loaded;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> streamed;
 };
 
 Store& TheStore() {
@@ -32,6 +34,21 @@ std::optional<std::filesystem::path> FileOf(const std::string& path) {
     return std::nullopt;
 }
 
+std::shared_ptr<AudioClip> LoadInto(std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& loaded,
+                                    const std::string& path, bool streamed) {
+    if (const auto found = loaded.find(path); found != loaded.end())
+        return found->second;
+    const auto file = FileOf(path);
+    if (!file) {
+        throw std::runtime_error("audio clip \"" + path + "\" not found: no " + path + ".wav or " + path +
+                                 ".ogg in " + AudioClips::SoundFolder().string());
+    }
+    const ProfileScope scope("audio load " + path);
+    auto clip = std::make_shared<AudioClip>(path, *file, Audio::Device(), streamed);
+    loaded.emplace(path, clip);
+    return clip;
+}
+
 }  // namespace
 
 void AudioClips::SetAssetsRoot(std::filesystem::path root) {
@@ -48,21 +65,16 @@ bool AudioClips::Exists(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClips::Load(const std::string& path) {
-    auto& loaded = TheStore().loaded;
-    if (const auto found = loaded.find(path); found != loaded.end())
-        return found->second;
-    const auto file = FileOf(path);
-    if (!file) {
-        throw std::runtime_error("audio clip \"" + path + "\" not found: no " + path + ".wav or " + path +
-                                 ".ogg in " + SoundFolder().string());
-    }
-    auto clip = std::make_shared<AudioClip>(path, *file, Audio::Device());
-    loaded.emplace(path, clip);
-    return clip;
+    return LoadInto(TheStore().loaded, path, false);
+}
+
+std::shared_ptr<AudioClip> AudioClips::LoadStreamed(const std::string& path) {
+    return LoadInto(TheStore().streamed, path, true);
 }
 
 void AudioClips::Clear() {
     TheStore().loaded.clear();
+    TheStore().streamed.clear();
 }
 
 }  // namespace sixages

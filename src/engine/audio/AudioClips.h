@@ -22,6 +22,9 @@ public:
     /// The clip for `path`, loaded onto Audio::Device() on first use and shared after. std::runtime_error
     /// naming the path when no file exists for it, or naming the file when it cannot be decoded.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    /// The same for a long sound that is decoded as it plays (music), so loading it reads only its
+    /// header; kept apart from the clips Load decodes. Only one streamed clip sounds at a time.
+    static std::shared_ptr<AudioClip> LoadStreamed(const std::string& path);
     /// Forgets the loaded clips; each is released once nothing else holds it.
     static void Clear();
 };

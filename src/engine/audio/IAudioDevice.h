@@ -21,6 +21,11 @@ public:
 
     /// Reads and decodes the WAV or OGG file `file`; std::runtime_error naming the file when that fails.
     virtual ClipId LoadClip(const std::filesystem::path& file) = 0;
+    /// Opens `file` to be decoded while it plays, a little ahead of the mix, off the calling thread (music):
+    /// only its header is read now. One streamed voice sounds at a time: starting another stops the one
+    /// before. std::runtime_error naming the file when it cannot be opened. Devices that keep no samples
+    /// load it as any clip.
+    virtual ClipId LoadStream(const std::filesystem::path& file) { return LoadClip(file); }
     /// Releases a loaded clip, stopping every voice that plays it.
     virtual void FreeClip(ClipId clip) = 0;
     /// Starts `clip` at `volume` [Range: 0..1], once or looping, held paused or sounding; kNoVoice when

@@ -1,7 +1,9 @@
-// Voices are mixer channels. A voice id is a serial times the channel count plus its channel, and each
-// channel remembers the id it was last given, so an id kept after its sound ended cannot steer a
-// later sound that reuses the channel. A paused start picks the channel itself and plays it at volume zero
-// until it is paused, so not even one mixed buffer of it is heard.
+// Voices are mixer channels, and one more slot for the mixer's single music stream. A voice id is a serial
+// times the slot count plus its slot, and each slot remembers the id it was last given, so an id kept
+// after its sound ended cannot steer a later sound that reuses the slot. A paused start picks the channel
+// itself and plays it at volume zero until it is paused, so not even one mixed buffer of it is heard.
+// Streamed clips are SDL_mixer music: opening one reads its header, and the samples are decoded by the
+// mixer on SDL's audio thread as it needs them, so a long track costs the caller nothing to start.
 #include "engine/audio/SdlMixerAudioDevice.h"
 
 #include <SDL.h>
@@ -24,6 +26,14 @@ struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+struct MusicDeleter {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+
+// Voice slots: the mixer channels, then the music stream.
+constexpr int kStreamSlot = SdlMixerAudioDevice::kVoices;
+constexpr VoiceId kSlots = SdlMixerAudioDevice::kVoices + 1;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -54,9 +64,17 @@ void OpenMixer(bool dummyDriver) {
 
 struct SdlMixerAudioDevice::State {
     std::map<ClipId, ChunkPtr> clips;
+    std::map<ClipId, MusicPtr> streams;
     ClipId nextClip = 1;
     VoiceId nextSerial = 1;
-    std::array<VoiceId, kVoices> owners{};
+    std::array<VoiceId, kSlots> owners{};
+    ClipId streaming = 0;  // the streamed clip the music stream was last started with
+
+    VoiceId Own(int slot) {
+        const VoiceId voice = nextSerial++ * kSlots + static_cast<VoiceId>(slot);
+        owners[slot] = voice;
+        return voice;
+    }
 };
 
 SdlMixerAudioDevice::SdlMixerAudioDevice(bool dummyDriver) : state_(std::make_unique<State>()) {
@@ -65,7 +83,9 @@ SdlMixerAudioDevice::SdlMixerAudioDevice(bool dummyDriver) : state_(std::make_un
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     state_->clips.clear();
+    state_->streams.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -80,12 +100,44 @@ ClipId SdlMixerAudioDevice::LoadClip(const std::filesystem::path& file) {
     return id;
 }
 
+ClipId SdlMixerAudioDevice::LoadStream(const std::filesystem::path& file) {
+    MusicPtr music(Mix_LoadMUS(file.c_str()));
+    if (!music) {
+        throw std::runtime_error("cannot open sound file " + file.string() + ": " + Mix_GetError());
+    }
+    const ClipId id = state_->nextClip++;
+    state_->streams.emplace(id, std::move(music));
+    return id;
+}
+
 void SdlMixerAudioDevice::FreeClip(ClipId clip) {
-    // Freeing a chunk halts the channels that play it.
+    // Freeing a chunk halts the channels that play it; freeing music halts the stream if it plays it.
     state_->clips.erase(clip);
+    if (state_->streams.erase(clip) > 0 && state_->streaming == clip) {
+        state_->owners[kStreamSlot] = kNoVoice;
+        state_->streaming = 0;
+    }
+}
+
+VoiceId SdlMixerAudioDevice::PlayStream(ClipId clip, float volume, bool loop, bool paused) {
+    Mix_Music* music = state_->streams.at(clip).get();
+    Mix_HaltMusic();
+    Mix_VolumeMusic(paused ? 0 : MixerVolume(volume));
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        state_->owners[kStreamSlot] = kNoVoice;
+        return kNoVoice;
+    }
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_VolumeMusic(MixerVolume(volume));
+    }
+    state_->streaming = clip;
+    return state_->Own(kStreamSlot);
 }
 
 VoiceId SdlMixerAudioDevice::Play(ClipId clip, float volume, bool loop, bool paused) {
+    if (state_->streams.contains(clip))
+        return PlayStream(clip, volume, loop, paused);
     const auto found = state_->clips.find(clip);
     if (found == state_->clips.end())
         throw std::out_of_range("no sound clip " + std::to_string(clip) + " on this device");
@@ -101,15 +153,13 @@ VoiceId SdlMixerAudioDevice::Play(ClipId clip, float volume, bool loop, bool pau
         Mix_Pause(channel);
         Mix_Volume(channel, MixerVolume(volume));
     }
-    const VoiceId voice = state_->nextSerial++ * kVoices + static_cast<VoiceId>(channel);
-    state_->owners[channel] = voice;
-    return voice;
+    return state_->Own(channel);
 }
 
 int SdlMixerAudioDevice::ChannelOf(VoiceId voice) const {
     if (voice == kNoVoice)
         return -1;
-    const int channel = static_cast<int>(voice % kVoices);
+    const int channel = static_cast<int>(voice % kSlots);
     return state_->owners[channel] == voice ? channel : -1;
 }
 
@@ -117,21 +167,30 @@ void SdlMixerAudioDevice::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
     if (channel < 0)
         return;
-    Mix_HaltChannel(channel);
+    if (channel == kStreamSlot) {
+        Mix_HaltMusic();
+    } else {
+        Mix_HaltChannel(channel);
+    }
     state_->owners[channel] = kNoVoice;
 }
 
 void SdlMixerAudioDevice::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0)
+    if (channel == kStreamSlot) {
+        Mix_VolumeMusic(MixerVolume(volume));
+    } else if (channel >= 0) {
         Mix_Volume(channel, MixerVolume(volume));
+    }
 }
 
 void SdlMixerAudioDevice::SetPaused(VoiceId voice, bool paused) {
     const int channel = ChannelOf(voice);
     if (channel < 0)
         return;
-    if (paused) {
+    if (channel == kStreamSlot) {
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    } else if (paused) {
         Mix_Pause(channel);
     } else {
         Mix_Resume(channel);
@@ -140,6 +199,8 @@ void SdlMixerAudioDevice::SetPaused(VoiceId voice, bool paused) {
 
 bool SdlMixerAudioDevice::IsPlaying(VoiceId voice) const {
     const int channel = ChannelOf(voice);
+    if (channel == kStreamSlot)
+        return Mix_PlayingMusic() != 0;
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 

@@ -7,8 +7,9 @@
 
 namespace sixages {
 
-/// Opens SDL audio and the mixer for its lifetime. Clips are decoded whole into memory; each voice takes
-/// one of a fixed set of mixer channels. One device at a time.
+/// Opens SDL audio and the mixer for its lifetime. Clips are decoded whole into memory and each of their
+/// voices takes one of a fixed set of mixer channels; streamed clips play on the mixer's music stream,
+/// decoded on SDL's audio thread as it mixes. One device at a time.
 class SdlMixerAudioDevice final : public IAudioDevice {
 public:
     /// Number of sounds that can play at once.
@@ -22,6 +23,7 @@ public:
     SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
 
     ClipId LoadClip(const std::filesystem::path& file) override;
+    ClipId LoadStream(const std::filesystem::path& file) override;
     void FreeClip(ClipId clip) override;
     VoiceId Play(ClipId clip, float volume, bool loop, bool paused) override;
     void Stop(VoiceId voice) override;
@@ -31,8 +33,9 @@ public:
 
 private:
     struct State;
-    // The mixer channel of a voice still owned by it; -1 once it is stale.
+    // The mixer channel of a voice still owned by it (kVoices: the music stream); -1 once it is stale.
     int ChannelOf(VoiceId voice) const;
+    VoiceId PlayStream(ClipId clip, float volume, bool loop, bool paused);
 
     std::unique_ptr<State> state_;
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/di/Installer.h"
 
 namespace sixages {
@@ -34,10 +35,18 @@ void Context::Start() {
         throw std::runtime_error("[Context] " + name_ + " has already started");
     }
     started_ = true;
-    for (const auto& installer : installers_) {
-        installer->InstallBindings(container_);
+    const ProfileScope whole("context start " + name_);
+    {
+        const ProfileScope scope("context install " + name_);
+        for (const auto& installer : installers_) {
+            installer->InstallBindings(container_);
+        }
     }
-    roles_ = container_.CollectRoles();
+    {
+        const ProfileScope scope("context create " + name_);
+        roles_ = container_.CollectRoles();
+    }
+    const ProfileScope scope("context initialise " + name_);
     for (const auto& initializable : roles_.initializables) {
         initializable->Initialize();
     }

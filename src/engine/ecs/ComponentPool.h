@@ -1,5 +1,5 @@
 #pragma once
-/// Component pools: per-type storage of a World's components, indexed by entity through a sparse index.
+/// Component pools: per-type storage of a World's components, each entity's value at its own index.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace sixages {
 
-/// Untyped face of a pool: presence and storage slot by entity index, removal, and the count.
+/// Untyped face of a pool: presence by entity index, removal, and the count.
 class PoolBase {
 public:
     explicit PoolBase(ComponentTypeId type) : type_(type) {}
@@ -23,8 +23,6 @@ public:
     bool Has(std::int32_t entity) const {
         return static_cast<std::size_t>(entity) < sparse_.size() && sparse_[entity] != kAbsent;
     }
-    /// Storage slot of the entity's component; stable while the entity keeps it. [Limit: Has(entity)]
-    std::int32_t SlotOf(std::int32_t entity) const { return sparse_[entity]; }
     /// Number of entities that have the component.
     std::int32_t Count() const { return count_; }
     /// Component type stored here.
@@ -35,27 +33,29 @@ public:
 protected:
     static constexpr std::int32_t kAbsent = -1;
 
-    /// Records the entity's slot, growing the sparse index as needed.
-    void SetSlot(std::int32_t entity, std::int32_t slot) {
+    /// Marks the entity as having the component, growing the index as needed.
+    void SetPresent(std::int32_t entity) {
         if (static_cast<std::size_t>(entity) >= sparse_.size()) [[unlikely]] {
             GrowSparse(entity);
         }
-        sparse_[entity] = slot;
+        sparse_[entity] = entity;
     }
-    /// Makes room in the sparse index for this entity index.
+    /// Makes room in the index for this entity index.
     [[gnu::cold]] void GrowSparse(std::int32_t entity) {
         sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), kAbsent);
     }
 
-    std::vector<std::int32_t> sparse_;  // entity index -> slot, or kAbsent
+    std::vector<std::int32_t> sparse_;  // entity index -> itself while present, else kAbsent
     std::int32_t count_ = 0;
 
 private:
     ComponentTypeId type_;
 };
 
-/// Storage of one component type. Slots never move while in use (freed slots are reused), so Filters
-/// can cache them. Tags (types without fields) keep no per-entity data.
+/// Storage of one component type: the value of entity index e is item e, so a Filter's list of entity
+/// indices reaches every included type's data, and values never move while in use (only when the storage
+/// grows). Items of entities without the component hold default fields. Tags (types without fields) keep
+/// no per-entity data.
 template <class T>
 class Pool final : public PoolBase {
 public:
@@ -66,47 +66,45 @@ public:
     /// Adds a component with default fields. [Limit: !Has(entity)]
     T& Add(std::int32_t entity) {
         ++count_;
+        SetPresent(entity);
         if constexpr (kIsTag) {
-            SetSlot(entity, 0);
             return tag_;
         } else {
-            if (free_.empty()) {
-                SetSlot(entity, static_cast<std::int32_t>(items_.size()));
-                return items_.emplace_back();
+            if (static_cast<std::size_t>(entity) >= items_.size()) [[unlikely]] {
+                GrowItems(entity);
             }
-            const std::int32_t slot = free_.back();
-            free_.pop_back();
-            SetSlot(entity, slot);
-            return items_[slot];
+            return items_[entity];
         }
     }
 
     /// The entity's component. [Limit: Has(entity)]
-    T& Get(std::int32_t entity) { return ItemAt(sparse_[entity]); }
-    /// The component in a slot, as cached by a Filter. [Limit: slot in use]
-    T& ItemAt(std::int32_t slot) {
+    T& Get(std::int32_t entity) { return ItemAt(entity); }
+    /// The component of the entity with this index, as a Filter lists it. [Limit: Has(entity)]
+    T& ItemAt(std::int32_t entity) {
         if constexpr (kIsTag) {
             return tag_;
         } else {
-            return items_[slot];
+            return items_[entity];
         }
     }
 
     void Remove(std::int32_t entity) override {
         --count_;
         if constexpr (!kIsTag) {
-            // The value ends now, releasing what it holds; the slot waits with default fields for reuse.
-            const std::int32_t slot = sparse_[entity];
-            std::destroy_at(&items_[slot]);
-            std::construct_at(&items_[slot]);
-            free_.push_back(slot);
+            // The value ends now, releasing what it holds; the item waits with default fields for reuse.
+            std::destroy_at(&items_[entity]);
+            std::construct_at(&items_[entity]);
         }
         sparse_[entity] = kAbsent;
     }
 
 private:
-    std::vector<T> items_;            // component data by slot (unused for tags)
-    std::vector<std::int32_t> free_;  // unused slots, each holding a default-built value
+    /// Makes room for the value of this entity index, doubling so growth stays rare.
+    [[gnu::cold, gnu::noinline]] void GrowItems(std::int32_t entity) {
+        items_.resize(std::max<std::size_t>(entity + 1, items_.size() * 2));
+    }
+
+    std::vector<T> items_;  // component data by entity index (unused for tags)
     struct NoTag {};
     [[no_unique_address]] std::conditional_t<kIsTag, T, NoTag> tag_{};  // the value all entities share
 };

@@ -43,13 +43,11 @@ Filter::Filter(World& world, FilterMask mask)
       mask_(std::move(mask)),
       includePools_(mask_.include.size(), nullptr),
       excludePools_(mask_.exclude.size(), nullptr) {
-    for (std::size_t i = 0; i < mask_.include.size(); ++i) {
-        if (!ComponentTypeIsTag(mask_.include[i])) {
-            cachedTypes_.push_back(mask_.include[i]);
-            cachedPools_.push_back(i);
+    for (const ComponentTypeId type : mask_.include) {
+        if (!ComponentTypeIsTag(type)) {
+            dataTypes_.push_back(type);
         }
     }
-    slots_.resize(cachedTypes_.size());
     if (mask_.include.size() == 1 && mask_.exclude.empty()) {
         sole_ = mask_.include[0];
     }
@@ -65,11 +63,10 @@ void Filter::OnPoolCreated(const PoolBase& pool) {
 }
 
 const std::vector<std::int32_t>& Filter::Slots(ComponentTypeId type) const {
-    const auto it = std::find(cachedTypes_.begin(), cachedTypes_.end(), type);
-    if (it == cachedTypes_.end()) {
+    if (std::find(dataTypes_.begin(), dataTypes_.end(), type) == dataTypes_.end()) {
         throw std::invalid_argument("the filter keeps no slots of " + ComponentTypeName(type));
     }
-    return slots_[it - cachedTypes_.begin()];
+    return dense_;
 }
 
 void Filter::Unlock() {
@@ -103,19 +100,10 @@ void Filter::Insert(std::int32_t entity) {
     }
     Append(dense_, entity);
     sparse_[entity] = static_cast<std::int32_t>(dense_.size());
-    if (!slots_.empty()) {
-        InsertSlots(entity);
-    }
 }
 
 void Filter::GrowSparse(std::int32_t entity) {
     sparse_.resize(std::max<std::size_t>(entity + 1, sparse_.size() * 2), 0);
-}
-
-void Filter::InsertSlots(std::int32_t entity) {
-    for (std::size_t k = 0; k < cachedPools_.size(); ++k) {
-        slots_[k].push_back(includePools_[cachedPools_[k]]->SlotOf(entity));
-    }
 }
 
 void Filter::Erase(std::int32_t entity) {
@@ -125,10 +113,6 @@ void Filter::Erase(std::int32_t entity) {
     sparse_[last] = position + 1;
     dense_.pop_back();
     sparse_[entity] = 0;
-    for (auto& slots : slots_) {
-        slots[position] = slots.back();
-        slots.pop_back();
-    }
 }
 
 void Filter::EraseAll() {
@@ -136,9 +120,6 @@ void Filter::EraseAll() {
         sparse_[entity] = 0;
     }
     dense_.clear();
-    for (auto& slots : slots_) {
-        slots.clear();
-    }
 }
 
 }  // namespace sixages

@@ -31,9 +31,9 @@ struct Exc {};
 /// A cached query. Order is order of entry; removing an entity moves the last one into its place.
 /// While locked, entities that start or stop matching are queued and applied in order at the last Unlock,
 /// so an iteration by index visits every entity present at its start exactly once.
-/// The Filter also caches, per position, the storage slot of each included component that has fields
-/// (tags have none), so hot loops reach component data without the sparse index. A cached slot is stale
-/// for an entity whose changes are queued in a locked Filter.
+/// Pools keep each entity's value at its entity index, so the Filter's list of entity indices is also the
+/// list of storage slots of every included type: a loop over the Filter reads one index per entity and
+/// reaches each type's data with it, with no lookup per type.
 class Filter {
 public:
     Filter(World& world, FilterMask mask);
@@ -48,8 +48,8 @@ public:
     Entity GetEntity(std::int32_t i) const;
     /// Entity indices in Filter order.
     const std::vector<std::int32_t>& EntityIndices() const { return dense_; }
-    /// Pool slots of an included, non-tag component type, parallel to EntityIndices().
-    /// Throws std::invalid_argument for any other type.
+    /// Pool slots of an included, non-tag component type, parallel to EntityIndices() (they are the
+    /// entity indices themselves). Throws std::invalid_argument for any other type.
     const std::vector<std::int32_t>& Slots(ComponentTypeId type) const;
     /// The signature this Filter was made for.
     const FilterMask& Mask() const { return mask_; }
@@ -106,8 +106,6 @@ private:
     void Insert(std::int32_t entity);
     /// Makes room in the sparse index for this entity index.
     [[gnu::cold]] void GrowSparse(std::int32_t entity);
-    /// Appends the entity's pool slots of the cached types.
-    [[gnu::noinline]] void InsertSlots(std::int32_t entity);
     void Erase(std::int32_t entity);
     /// Removes every entity at once.
     void EraseAll();
@@ -120,12 +118,10 @@ private:
     std::vector<std::int32_t> dense_;   // entity indices in Filter order
     std::vector<std::int32_t> sparse_;  // entity index -> position + 1; 0 when absent
     std::vector<DelayedOp> delayed_;
-    std::vector<std::vector<std::int32_t>> slots_;     // per cached type: pool slot by position
     FilterMask mask_;
     std::vector<const PoolBase*> includePools_;        // parallel to mask_.include; null until created
     std::vector<const PoolBase*> excludePools_;        // parallel to mask_.exclude; null until created
-    std::vector<ComponentTypeId> cachedTypes_;         // included types with fields
-    std::vector<std::size_t> cachedPools_;             // their positions in includePools_
+    std::vector<ComponentTypeId> dataTypes_;           // included types with fields
 };
 
 class Filter::LockedRange {

@@ -94,8 +94,8 @@ struct IncludedIndex<T, Inc<I...>> {
 }  // namespace detail
 
 /// A Filter field of a system: `EcsFilter<Inc<A, B>, Exc<C>> _filter{this};`.
-/// Binding keeps, per included type, its pool and the Filter's slot list, so Get reads component data with
-/// two indexed loads and no lookup.
+/// Binding keeps, per included type, its pool, and the Filter's entity indices, so Get reads component data
+/// with two indexed loads and no lookup; the loads of the index are the same for every type of a loop.
 template <class IncList, class ExcList = Exc<>>
 class EcsFilter final : public EcsBindable {
 public:
@@ -103,7 +103,7 @@ public:
     void Bind(World& world) override;
     Filter& operator*() const { return *filter_; }
     Filter* operator->() const { return filter_; }
-    /// The T of the entity at position i, through the Filter's cached slot. [Limit: T included,
+    /// The T of the entity at position i, at its entity index in T's pool. [Limit: T included,
     /// 0 <= i < GetEntitiesCount()]
     template <class T>
     T& Get(std::int32_t i) const;
@@ -115,8 +115,8 @@ private:
     void BindPools(World& world, Inc<I...>*);
 
     Filter* filter_ = nullptr;
-    std::array<PoolBase*, kIncluded> pools_{};                           // in Inc<...> order
-    std::array<const std::vector<std::int32_t>*, kIncluded> slots_{};  // null for tags
+    const std::vector<std::int32_t>* indices_ = nullptr;  // the Filter's entity indices
+    std::array<PoolBase*, kIncluded> pools_{};            // in Inc<...> order
 };
 
 }  // namespace sixages
@@ -126,6 +126,7 @@ private:
 template <class IncList, class ExcList>
 void sixages::EcsFilter<IncList, ExcList>::Bind(World& world) {
     filter_ = &world.GetFilter<IncList, ExcList>();
+    indices_ = &filter_->EntityIndices();
     BindPools(world, static_cast<IncList*>(nullptr));
 }
 
@@ -133,9 +134,7 @@ template <class IncList, class ExcList>
 template <class... I>
 void sixages::EcsFilter<IncList, ExcList>::BindPools(World& world, Inc<I...>*) {
     std::size_t k = 0;
-    ((pools_[k] = &world.template GetPool<I>(),
-      slots_[k] = Pool<I>::kIsTag ? nullptr : &filter_->Slots(ComponentTypeOf<I>()), ++k),
-     ...);
+    ((pools_[k] = &world.template GetPool<I>(), ++k), ...);
 }
 
 template <class IncList, class ExcList>
@@ -147,7 +146,7 @@ T& sixages::EcsFilter<IncList, ExcList>::Get(std::int32_t i) const {
     if constexpr (Pool<T>::kIsTag) {
         return pool.ItemAt(0);
     } else {
-        return pool.ItemAt((*slots_[k])[static_cast<std::size_t>(i)]);
+        return pool.ItemAt((*indices_)[static_cast<std::size_t>(i)]);
     }
 }
 

@@ -10,7 +10,8 @@ namespace sixages {
 
 void CommitToStorage() {
     MAIN_THREAD_ASYNC_EM_ASM({
-        if (Module["sixagesFlushStorage"]) Module["sixagesFlushStorage"]();
+        if (Module["sixagesFlushStorage"])
+            Module["sixagesFlushStorage"]();
     });
 }
 

@@ -7,17 +7,22 @@
 #include "engine/json/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/json/DurableStorage.h"
 
@@ -35,6 +40,7 @@ public:
             ::close(fd_);
         }
     }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
@@ -48,6 +54,9 @@ private:
 // A temporary sibling is "<file>.tmp-" and mkostemp's six random characters; the mark keeps a file of the
 // user's such as "<file>.backup" from ever looking like one.
 constexpr const char* kTemporaryMark = ".tmp-";
+
+// Stored files hold the player's data and settings: readable by the owner only, whatever the umask.
+constexpr mode_t kOwnerOnly = 0600;
 
 [[noreturn]] void Fail(const std::string& action, const fs::path& path, std::string_view reason) {
     throw std::runtime_error("Cannot " + action + " " + path.string() + ": " + std::string(reason));
@@ -64,8 +73,19 @@ fs::path DirectoryOf(const fs::path& path) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
-// Writes all of `text`, flushes it to the disk and closes; `path` only names the file in errors.
-void WriteAllAndSync(Descriptor& file, std::string_view text, const fs::path& path) {
+// Opens `path` for writing with `flags` added, creating it and its missing directories; the file becomes
+// owner read/write also when it was there before.
+Descriptor OpenOwnerOnly(const fs::path& path, int flags) {
+    CreateDirectories(DirectoryOf(path));
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, kOwnerOnly));
+    if (file.Get() < 0 || ::fchmod(file.Get(), kOwnerOnly) != 0) {
+        FailWithErrno("write file", path);
+    }
+    return file;
+}
+
+// Writes all of `text`; `path` only names the file in errors.
+void WriteAll(const Descriptor& file, std::string_view text, const fs::path& path) {
     while (!text.empty()) {
         const ssize_t written = ::write(file.Get(), text.data(), text.size());
         if (written < 0 && errno != EINTR) {
@@ -73,6 +93,11 @@ void WriteAllAndSync(Descriptor& file, std::string_view text, const fs::path& pa
         }
         text.remove_prefix(written < 0 ? 0 : static_cast<std::size_t>(written));
     }
+}
+
+// Writes all of `text`, flushes it to the disk and closes; `path` only names the file in errors.
+void WriteAllAndSync(Descriptor& file, std::string_view text, const fs::path& path) {
+    WriteAll(file, text, path);
     if (::fsync(file.Get()) != 0 || !file.Close()) {
         FailWithErrno("write file", path);
     }
@@ -92,6 +117,49 @@ fs::path WriteTemporarySibling(const fs::path& path, std::string_view text) {
         throw;
     }
     return name;
+}
+
+// "<file>.corrupt" is number 0, "<file>.corrupt.N" number N.
+constexpr const char* kAsideMark = ".corrupt";
+constexpr std::size_t kKeptAside = 3;
+
+fs::path AsideName(const fs::path& path, std::uint64_t number) {
+    return path.string() + kAsideMark + (number == 0 ? std::string() : "." + std::to_string(number));
+}
+
+// The number of `name` as a set-aside name of the file named `file`, if it is one. Digits only, no leading
+// zero, so that each number has one name.
+std::optional<std::uint64_t> AsideNumber(std::string_view name, const std::string& file) {
+    const std::string prefix = file + kAsideMark;
+    if (!name.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    name.remove_prefix(prefix.size());
+    if (name.empty()) {
+        return 0;
+    }
+    std::uint64_t number = 0;
+    const char* end = name.data() + name.size();
+    if (name.size() < 2 || name[0] != '.' || name[1] == '0' ||
+        std::from_chars(name.data() + 1, end, number).ptr != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The numbers of the files set aside from `path`, smallest (oldest) first, from one listing of its
+// directory: finding the next free number takes no probe per earlier file.
+std::vector<std::uint64_t> AsideNumbers(const fs::path& path) {
+    const std::string file = path.filename().string();
+    std::vector<std::uint64_t> numbers;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(DirectoryOf(path), error)) {
+        if (const auto number = AsideNumber(entry.path().filename().string(), file)) {
+            numbers.push_back(*number);
+        }
+    }
+    std::ranges::sort(numbers);
+    return numbers;
 }
 
 }  // namespace
@@ -116,12 +184,17 @@ std::string ReadTextFile(const fs::path& path) {
 }
 
 void WriteTextFile(const fs::path& path, std::string_view text) {
-    CreateDirectories(DirectoryOf(path));
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.Get() < 0) {
+    Descriptor file = OpenOwnerOnly(path, O_TRUNC);
+    WriteAllAndSync(file, text, path);
+    CommitToStorage();
+}
+
+void AppendTextFile(const fs::path& path, std::string_view text) {
+    Descriptor file = OpenOwnerOnly(path, O_APPEND);
+    WriteAll(file, text, path);
+    if (!file.Close()) {
         FailWithErrno("write file", path);
     }
-    WriteAllAndSync(file, text, path);
     CommitToStorage();
 }
 
@@ -144,10 +217,9 @@ int RemoveStaleTemporaries(const fs::path& path) {
     int removed = 0;
     for (const auto& entry : fs::directory_iterator(DirectoryOf(path), error)) {
         const std::string name = entry.path().filename().string();
-        const bool temporary =
-            name.size() == prefix.size() + kRandomPart && name.starts_with(prefix) &&
-            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                        [](unsigned char c) { return std::isalnum(c) != 0; });
+        const bool temporary = name.size() == prefix.size() + kRandomPart && name.starts_with(prefix) &&
+                               std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                                           name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
         std::error_code ignored;
         if (temporary && entry.is_regular_file(ignored) && fs::remove(entry.path(), ignored)) {
             ++removed;
@@ -157,17 +229,23 @@ int RemoveStaleTemporaries(const fs::path& path) {
 }
 
 std::string KeepAside(const fs::path& path) {
-    fs::path aside = path.string() + ".corrupt";
+    std::vector<std::uint64_t> kept = AsideNumbers(path);
+    std::uint64_t next = kept.empty() ? 0 : kept.back() + 1;
     std::error_code error;
-    for (int n = 1; fs::exists(fs::symlink_status(aside, error)); ++n) {
-        aside = path.string() + ".corrupt." + std::to_string(n);
+    while (fs::exists(fs::symlink_status(AsideName(path, next), error))) {
+        ++next;  // a name taken since the listing: never replace a file kept before
     }
+    const fs::path aside = AsideName(path, next);
     try {
         MoveFile(path, aside);
-        return "kept it as " + aside.string();
     } catch (const std::runtime_error& failure) {
         return "could not keep it aside: " + std::string(failure.what());
     }
+    kept.push_back(next);
+    for (std::size_t i = 0; i + kKeptAside < kept.size(); ++i) {
+        fs::remove(AsideName(path, kept[i]), error);
+    }
+    return "kept it as " + aside.string();
 }
 
 void MoveFile(const fs::path& from, const fs::path& to) {

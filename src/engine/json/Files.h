@@ -10,8 +10,12 @@ namespace sixages {
 /// The whole content of the file at `path`, byte for byte; throws std::runtime_error naming the path.
 std::string ReadTextFile(const std::filesystem::path& path);
 /// Creates or empties the file at `path` (and its missing directories), writes `text` and flushes it to the
-/// disk; a crash midway can leave the file partly written. Throws std::runtime_error naming the path.
+/// disk; a crash midway can leave the file partly written. The file's permissions become owner read/write.
+/// Throws std::runtime_error naming the path.
 void WriteTextFile(const std::filesystem::path& path, std::string_view text);
+/// Appends `text` to the file at `path`, creating it (owner read/write) and its missing directories; not
+/// flushed to the disk. Throws std::runtime_error naming the path.
+void AppendTextFile(const std::filesystem::path& path, std::string_view text);
 /// Replaces the file at `path` (creating its missing directories) so that it holds either its old content
 /// or `text`, never a mix, also across a crash: writes a temporary sibling, flushes it, renames it over the
 /// target and flushes the directory. The file's permissions become owner read/write. Throws
@@ -21,9 +25,11 @@ void WriteTextFileAtomic(const std::filesystem::path& path, std::string_view tex
 /// named as it is with ".tmp-" and six letters or digits appended. A file that cannot be deleted is left for
 /// the next call. Returns the number deleted.
 int RemoveStaleTemporaries(const std::filesystem::path& path);
-/// Renames the file at `path` to "<path>.corrupt", or "<path>.corrupt.1", ".corrupt.2", ... when that is
-/// taken, so that neither a later write nor an earlier file set aside is lost. Never throws: returns what
-/// became of the file for a message, "kept it as <new path>" or "could not keep it aside: <why>".
+/// Renames the file at `path` to "<path>.corrupt", or to "<path>.corrupt.N" with N one more than the
+/// newest file set aside before, so that neither a later write nor an earlier file set aside is replaced;
+/// then deletes all but the newest 3 set aside from `path`. One listing of the directory, however many
+/// there are. Never throws: returns what became of the file for a message, "kept it as <new path>" or
+/// "could not keep it aside: <why>".
 std::string KeepAside(const std::filesystem::path& path);
 /// Renames `from` to `to`, replacing a file at `to`; throws std::runtime_error naming both paths.
 void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);

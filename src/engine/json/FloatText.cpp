@@ -4,19 +4,12 @@
 // text again gives the same text, so saving and loading repeatedly does not drift.
 //
 // A standard library without floating-point std::from_chars (its feature test macro __cpp_lib_to_chars is
-// then not set; libc++ 18 is one) reads through a classic-locale stream instead, after the text has been
-// checked against the same grammar, so both read the same texts.
+// then not set; libc++ 18 is one) reads through ReadFloatClassic instead.
 #include "engine/json/FloatText.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cctype>
-#include <cmath>
 #include <cstddef>
-#include <limits>
-#include <locale>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -24,6 +17,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/json/FloatChars.h"
 
 namespace sixages {
 namespace {
@@ -39,72 +33,15 @@ std::string ToChars(float value, Format... format) {
     return std::string(buffer.data(), result.ptr);
 }
 
-#ifdef __cpp_lib_to_chars
 bool ReadFloat(std::string_view text, float& value) {
+#ifdef __cpp_lib_to_chars
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
     return result.ec == std::errc() && result.ptr == end;
-}
 #else
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-    return text.size() == lower.size() &&
-           std::equal(text.begin(), text.end(), lower.begin(),
-                      [](char t, char l) { return std::tolower(static_cast<unsigned char>(t)) == l; });
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
-        ++at;
-    }
-    return at;
-}
-
-// Whether `text` is digits with an optional fraction and exponent: at least one digit before the exponent.
-bool IsDecimal(std::string_view text) {
-    std::size_t at = SkipDigits(text, 0);
-    std::size_t digits = at;
-    if (at < text.size() && text[at] == '.') {
-        const std::size_t fraction = SkipDigits(text, at + 1);
-        digits += fraction - at - 1;
-        at = fraction;
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        std::size_t exponent = at + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
-            ++exponent;
-        }
-        at = SkipDigits(text, exponent);
-        if (at == exponent) {
-            return false;
-        }
-    }
-    return at == text.size();
-}
-
-bool ReadFloat(std::string_view text, float& value) {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view magnitude = negative ? text.substr(1) : text;
-    const float sign = negative ? -1.0f : 1.0f;
-    if (EqualsIgnoringCase(magnitude, "inf") || EqualsIgnoringCase(magnitude, "infinity")) {
-        value = sign * std::numeric_limits<float>::infinity();
-        return true;
-    }
-    if (EqualsIgnoringCase(magnitude, "nan")) {
-        value = std::copysign(std::numeric_limits<float>::quiet_NaN(), sign);
-        return true;
-    }
-    if (!IsDecimal(magnitude)) {
-        return false;
-    }
-    std::istringstream stream{std::string(text)};
-    stream.imbue(std::locale::classic());
-    stream >> value;
-    return !stream.fail() && std::isfinite(value);
-}
+    return ReadFloatClassic(text, value);
 #endif
+}
 
 template <std::size_t N>
 std::array<float, N> SplitFloats(std::string_view text) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/nav/INavGeometrySource.h"
 #include "engine/nav/internal/NavMeshData.h"
 #include "engine/nav/internal/NavWorldImpl.h"
@@ -120,12 +121,13 @@ void NavMeshSurface::SetBuildThreads(int threads) {
 }
 
 NavBuildStats NavMeshSurface::BuildNavMesh() {
+    const ProfileScope scope("nav build");
     const nav::TileGrid grid(settings_);
+    const std::size_t threads =
+        buildThreads_ > 0 ? static_cast<std::size_t>(buildThreads_) : nav::HardwareThreads();
     const TileContents contents = nav::SplitIntoTiles(Gather(GetSceneObject(), settings_), grid);
     const TilePlan plan = PlanTiles(contents, built_->cache);
     std::vector<BlobPtr> fresh(plan.builds.size());
-    const std::size_t threads =
-        buildThreads_ > 0 ? static_cast<std::size_t>(buildThreads_) : nav::HardwareThreads();
     nav::RunParallel(fresh.size(), threads, [&](std::size_t b) {
         fresh[b] = std::make_shared<const nav::TileBlob>(
             nav::BuildTile(contents[plan.builds[b]].second, grid, settings_));

@@ -29,7 +29,7 @@ struct HttpResponse {
     /// The answer's status code; 0 when no answer arrived.
     std::int64_t StatusCode = 0;
     /// Why the request failed (a refused address, a connection error, a timeout, an over-long body, an
-    /// error status "HTTP <code>"); empty on success.
+    /// error status "HTTP <code>"), naming the address only as RedactedUrl gives it; empty on success.
     std::string Error;
     /// The body text; empty after a failure.
     std::string Body;

@@ -14,16 +14,12 @@ struct HttpAddress {
     /// Host name or address, IPv6 in brackets ("[::1]").
     std::string Host;
 
-    /// The address split by the platform's parser (libcurl's, the browser's); nullopt when it is not an
-    /// absolute URL with a host.
+    /// The address split by libcurl's parser; nullopt when it is not an absolute URL.
     static std::optional<HttpAddress> Parse(std::string_view url);
     /// Whether the host is "localhost", an address of 127.0.0.0/8 or "[::1]".
     bool IsLoopback() const;
     /// Why `url` may not be fetched, or nullopt when it may: it must be https, or http on loopback.
     static std::optional<std::string> Refusal(std::string_view url);
-    /// `url` as it may be written to a log or an error text: without user name and password, every query
-    /// value and the fragment replaced by "***" ("https://h/p?key=***&q=***").
-    static std::string ForLog(std::string_view url);
 };
 
 }  // namespace sixages

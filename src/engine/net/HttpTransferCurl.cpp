@@ -3,7 +3,8 @@
 // list, so it is destroyed after it and a late completion still has somewhere to go. Safety of every
 // transfer: libcurl's protocol lists allow https (and http only when the address itself is loopback),
 // redirects may only lead to https, TLS peer and host checks are set on explicitly, no signal is used for
-// timeouts (threads), and the body is cut off by the write callback once over the limit.
+// timeouts (threads), and the body is cut off by the write callback once over the limit. Error texts name the
+// address redacted.
 #include "engine/net/HttpTransfer.h"
 
 #include <curl/curl.h>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "engine/net/HttpAddress.h"
+#include "engine/net/RedactedUrl.h"
 #include "engine/rx/MainThreadDispatcher.h"
 
 namespace sixages {
@@ -115,9 +117,10 @@ void SetLimits(CURL* curl, const HttpRequest& request, Body& body, char* errors)
 HttpResponse Fetch(const HttpRequest& request) {
     InitCurlOnce();
     HttpResponse response;
+    const std::string shown = RedactedUrl(request.Url);
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     if (!curl) {
-        response.Error = "cannot start a transfer of " + request.Url;
+        response.Error = "cannot start a transfer of " + shown;
         return response;
     }
     Body body{{}, request.MaxBodyBytes, false};
@@ -128,13 +131,13 @@ HttpResponse Fetch(const HttpRequest& request) {
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     response.StatusCode = status;
     if (body.overLimit) {
-        response.Error = "the answer of " + request.Url + " is longer than " +
+        response.Error = "the answer of " + shown + " is longer than " +
                          std::to_string(request.MaxBodyBytes) + " bytes and was cut off";
     } else if (result != CURLE_OK) {
         response.Error =
-            std::string(errors[0] != '\0' ? errors : curl_easy_strerror(result)) + " (" + request.Url + ")";
+            std::string(errors[0] != '\0' ? errors : curl_easy_strerror(result)) + " (" + shown + ")";
     } else if (status >= 400) {
-        response.Error = "HTTP " + std::to_string(status) + " from " + request.Url;
+        response.Error = "HTTP " + std::to_string(status) + " from " + shown;
     } else {
         response.Body = std::move(body.text);
     }

@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-#include "engine/net/HttpAddress.h"
+#include "engine/net/RedactedUrl.h"
 #include "engine/net/HttpTransfer.h"
 
 namespace {
@@ -133,7 +133,7 @@ int& NextId() {
 
 std::string ErrorText(Outcome outcome, const HttpRequest& request, std::int64_t status,
                       const std::string& message) {
-    const std::string url = HttpAddress::ForLog(request.Url);
+    const std::string url = RedactedUrl(request.Url);
     switch (outcome) {
         case Outcome::Answered:
             return status >= 400 ? "HTTP " + std::to_string(status) + " from " + url : std::string();

@@ -9,7 +9,8 @@
 namespace sixages {
 
 /// The disc lies flat at GroundHeight under the object's position and fades out as the object rises to
-/// FadeHeight above the ground; it is not drawn while the object is below the ground or higher than that.
+/// FadeHeight above the ground; it is not drawn while the object is more than a tenth of a unit below the
+/// ground (parked out of play) or higher than FadeHeight.
 class BlobShadow final : public Behaviour {
 public:
     /// Radius of the disc. [Units: world] [Limit: > 0]

@@ -20,6 +20,18 @@ struct ScreenSize {
     friend constexpr bool operator==(ScreenSize, ScreenSize) = default;
 };
 
+/// How far in from each edge of a drawable area something starts, as a notch or a rounded corner needs.
+/// [Units: pixels] [Limit: >= 0 each]
+struct EdgeInsets {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    /// Exact equality.
+    friend constexpr bool operator==(const EdgeInsets&, const EdgeInsets&) = default;
+};
+
 /// What a camera clears before it draws.
 enum class CameraClearFlags {
     SolidColor,  ///< colour and depth: the camera's background colour fills the screen
@@ -59,7 +71,7 @@ struct CameraPass {
 struct MeshInstance {
     /// Mesh space to world space.
     Matrix4x4 localToWorld;
-    /// Base colour of the material.
+    /// Base colour of the material; alpha is the strength of its rim light (a silhouette's: its opacity).
     Color color = Color::White();
 };
 

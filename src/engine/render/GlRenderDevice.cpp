@@ -73,6 +73,11 @@ void GlRenderDevice::DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool un
     impl_->meshes.Draw(impl_->camera, mesh, unlit, instances);
 }
 
+void GlRenderDevice::DrawSilhouettes(const std::shared_ptr<const Mesh>& mesh,
+                                     std::span<const MeshInstance> instances) {
+    impl_->meshes.DrawSilhouettes(impl_->camera, mesh, instances);
+}
+
 void GlRenderDevice::DrawSprites(std::span<const SpriteInstance> sprites) {
     impl_->sprites.Draw(impl_->camera, sprites);
 }

@@ -23,10 +23,14 @@ public:
 
     ScreenSize PixelSize() const override;
     float DpiScale() const override;
+    /// None: SDL 2 reports no notch or rounded corners on the desktop.
+    EdgeInsets SafeAreaInsets() const override { return {}; }
     void BeginFrame() override;
     void BeginCamera(const CameraPass& pass) override;
     void DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool unlit,
                     std::span<const MeshInstance> instances) override;
+    void DrawSilhouettes(const std::shared_ptr<const Mesh>& mesh,
+                         std::span<const MeshInstance> instances) override;
     void DrawSprites(std::span<const SpriteInstance> sprites) override;
     void PostProcess(const PostProcessProfile& profile) override;
     void DrawScreenQuads(TextureHandle texture, std::span<const ScreenVertex> vertices,

@@ -26,6 +26,9 @@ public:
     virtual ScreenSize PixelSize() const = 0;
     /// Pixels per window point: 2 on a display that doubles them, 1 otherwise. [Limit: > 0]
     virtual float DpiScale() const = 0;
+    /// The edges of the drawable area that the display covers or cuts (notches, rounded corners), as the
+    /// platform reports them; zero where it reports none. [Units: pixels]
+    virtual EdgeInsets SafeAreaInsets() const = 0;
 
     /// Starts a frame at the current pixel size; colour starts black and depth empty.
     virtual void BeginFrame() = 0;
@@ -34,6 +37,10 @@ public:
     /// Draws `instances` copies of `mesh` in one call, lit (or not, when `unlit`) by the camera's light.
     virtual void DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool unlit,
                             std::span<const MeshInstance> instances) = 0;
+    /// Draws `instances` of `mesh` flat in their colours, blended by their alpha, only where nearer surfaces
+    /// already drawn hide them; writes no depth.
+    virtual void DrawSilhouettes(const std::shared_ptr<const Mesh>& mesh,
+                                 std::span<const MeshInstance> instances) = 0;
     /// Draws soft discs blended over the opaque geometry, depth-tested but not depth-writing, in order.
     virtual void DrawSprites(std::span<const SpriteInstance> sprites) = 0;
     /// Applies `profile` to the whole 3D image as one full-screen pass.

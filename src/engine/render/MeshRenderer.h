@@ -35,6 +35,10 @@ public:
     void SetColor(Color color) { material_.color = color; }
     /// Whether the material ignores light.
     void SetUnlit(bool unlit) { material_.unlit = unlit; }
+    /// Strength of its rim light. [Range: 0..1]
+    void SetRim(float rim) { material_.rim = rim; }
+    /// The colour it shows through nearer surfaces (alpha 0: hidden behind them like any other).
+    void SetSilhouette(Color color) { material_.silhouette = color; }
 
     /// The mesh's box carried through the object's transform, as a world-axis-aligned box; a point at the
     /// object's position without a mesh. [Units: world]

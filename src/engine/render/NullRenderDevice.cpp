@@ -25,6 +25,12 @@ void NullRenderDevice::DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool 
     frame_.meshDraws.push_back({mesh, unlit, {instances.begin(), instances.end()}});
 }
 
+void NullRenderDevice::DrawSilhouettes(const std::shared_ptr<const Mesh>& mesh,
+                                       std::span<const MeshInstance> instances) {
+    frame_.calls.push_back(DeviceCall::DrawSilhouettes);
+    frame_.silhouetteDraws.push_back({mesh, false, {instances.begin(), instances.end()}});
+}
+
 void NullRenderDevice::DrawSprites(std::span<const SpriteInstance> sprites) {
     frame_.calls.push_back(DeviceCall::DrawSprites);
     frame_.sprites.insert(frame_.sprites.end(), sprites.begin(), sprites.end());

@@ -18,6 +18,7 @@ enum class DeviceCall {
     BeginFrame,
     BeginCamera,
     DrawMeshes,
+    DrawSilhouettes,
     DrawSprites,
     PostProcess,
     DrawScreenQuads,
@@ -36,6 +37,8 @@ struct RecordedFrame {
     std::vector<DeviceCall> calls;
     std::vector<CameraPass> cameras;
     std::vector<RecordedMeshDraw> meshDraws;
+    /// The DrawSilhouettes calls, with `unlit` false.
+    std::vector<RecordedMeshDraw> silhouetteDraws;
     std::vector<SpriteInstance> sprites;
     std::optional<PostProcessProfile> profile;
     /// Screen quads drawn, four vertices each.
@@ -59,10 +62,15 @@ public:
 
     ScreenSize PixelSize() const override { return size_; }
     float DpiScale() const override { return dpiScale_; }
+    EdgeInsets SafeAreaInsets() const override { return safeArea_; }
+    /// What SafeAreaInsets reports from now on, as a phone's notch would. [Units: pixels]
+    void SetSafeAreaInsets(EdgeInsets insets) { safeArea_ = insets; }
     void BeginFrame() override;
     void BeginCamera(const CameraPass& pass) override;
     void DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool unlit,
                     std::span<const MeshInstance> instances) override;
+    void DrawSilhouettes(const std::shared_ptr<const Mesh>& mesh,
+                         std::span<const MeshInstance> instances) override;
     void DrawSprites(std::span<const SpriteInstance> sprites) override;
     void PostProcess(const PostProcessProfile& profile) override;
     void DrawScreenQuads(TextureHandle texture, std::span<const ScreenVertex> vertices,
@@ -77,6 +85,7 @@ public:
 private:
     ScreenSize size_;
     float dpiScale_;
+    EdgeInsets safeArea_;
     RecordedFrame frame_;
     int frameCount_ = 0;
     std::set<std::uint32_t> textures_;

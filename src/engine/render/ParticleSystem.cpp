@@ -32,6 +32,9 @@ void ParticleSystem::SetSettings(ParticleSettings settings) {
 }
 
 void ParticleSystem::Play() {
+    if (settings_.sleepWhenDone) {
+        SetEnabled(true);
+    }
     playing_ = true;
     cycleTime_ = 0.0f;
     emissionDebt_ = 0.0f;
@@ -57,9 +60,11 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::AppendSprites(Vector3 right, Vector3 up, std::vector<SpriteInstance>& out) const {
-    const float half = settings_.startSize * 0.5f;
+    const float endSize = settings_.endSize < 0.0f ? settings_.startSize : settings_.endSize;
     for (const Particle& p : particles_) {
-        const Color color = Color::Lerp(settings_.startColor, settings_.endColor, p.age / p.lifetime);
+        const float life = p.age / p.lifetime;
+        const Color color = Color::Lerp(settings_.startColor, settings_.endColor, life);
+        const float half = Mathf::Lerp(settings_.startSize, endSize, life) * 0.5f;
         out.push_back({p.position, right * half, up * half, color});
     }
 }
@@ -75,6 +80,9 @@ void ParticleSystem::Update() {
     Age(dt);
     if (playing_) {
         EmitFor(dt);
+    }
+    if (settings_.sleepWhenDone && !playing_ && particles_.empty()) {
+        SetEnabled(false);
     }
 }
 

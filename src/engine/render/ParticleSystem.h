@@ -34,6 +34,9 @@ struct ParticleSettings {
     float startSpeed = 2.0f;
     /// Diameter of each particle. [Units: world]
     float startSize = 0.25f;
+    /// Diameter at death; the size grows or shrinks from start to end over each particle's life; negative
+    /// keeps startSize. [Units: world]
+    float endSize = -1.0f;
     /// Colour at birth.
     Color startColor = Color::White();
     /// Colour at death; the colour blends from start to end over each particle's life.
@@ -49,6 +52,9 @@ struct ParticleSettings {
     float coneAngle = 25.0f;
     /// Most particles alive at once; emission waits while there are this many. [Limit: >= 0]
     int maxParticles = 1000;
+    /// Switches the effect off once it has stopped emitting and its last particle has died, so an effect
+    /// waiting for its next Play costs the frame nothing; Play switches it on again.
+    bool sleepWhenDone = false;
 };
 
 /// Particles leave the object's position and then move in world space, so moving the object leaves them
@@ -66,7 +72,8 @@ public:
     /// Changes the settings; live particles keep their own lifetime and velocity.
     void SetSettings(ParticleSettings settings);
 
-    /// Starts emitting from the beginning of a cycle (again, if it was playing).
+    /// Starts emitting from the beginning of a cycle (again, if it was playing); switches the effect on if
+    /// it sleeps.
     void Play();
     /// Stops emitting; live particles live out their lives.
     void Stop();

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/Backdrop.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -12,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/TintFlash.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace sixages {
@@ -23,8 +25,9 @@ constexpr int kMaxParticles = 100000;
 template <>
 const std::map<std::string, PrimitiveType>& EnumNames<PrimitiveType>::Values() {
     static const std::map<std::string, PrimitiveType> values{
-        {"Box", PrimitiveType::Box},         {"Sphere", PrimitiveType::Sphere}, {"Cylinder", PrimitiveType::Cylinder},
-        {"Cone", PrimitiveType::Cone},       {"Capsule", PrimitiveType::Capsule}, {"Plane", PrimitiveType::Plane},
+        {"Box", PrimitiveType::Box},           {"Sphere", PrimitiveType::Sphere},
+        {"Cylinder", PrimitiveType::Cylinder}, {"Cone", PrimitiveType::Cone},
+        {"Capsule", PrimitiveType::Capsule},   {"Plane", PrimitiveType::Plane},
         {"Quad", PrimitiveType::Quad}};
     return values;
 }
@@ -43,8 +46,8 @@ struct FieldCodec<ParticleSettings> {
                                           TemplateLoadState&) {
         const JsonCursor node = site.At(j);
         node.AllowOnly({"duration", "looping", "playOnAwake", "startLifetime", "startSpeed", "startSize",
-                        "startColor", "endColor", "gravity", "emissionRate", "bursts", "coneAngle",
-                        "maxParticles"});
+                        "endSize", "startColor", "endColor", "gravity", "emissionRate", "bursts", "coneAngle",
+                        "maxParticles", "sleepWhenDone"});
         ParticleSettings settings;
         settings.duration = node.Or("duration", settings.duration);
         settings.looping = node.Or("looping", settings.looping);
@@ -52,6 +55,8 @@ struct FieldCodec<ParticleSettings> {
         settings.startLifetime = node.Or("startLifetime", settings.startLifetime);
         settings.startSpeed = node.Or("startSpeed", settings.startSpeed);
         settings.startSize = node.Or("startSize", settings.startSize);
+        settings.endSize = node.Or("endSize", settings.endSize);
+        settings.sleepWhenDone = node.Or("sleepWhenDone", settings.sleepWhenDone);
         settings.startColor = node.Or("startColor", settings.startColor);
         settings.endColor = node.Or("endColor", settings.endColor);
         settings.gravity = node.Or("gravity", settings.gravity);
@@ -62,7 +67,8 @@ struct FieldCodec<ParticleSettings> {
         }
         for (const JsonCursor& burst : node.ElementsOr("bursts")) {
             burst.AllowOnly({"time", "count"});
-            settings.bursts.push_back({burst.At("time").Number(), burst.At("count").IntegerIn(0, kMaxParticles)});
+            settings.bursts.push_back(
+                {burst.At("time").Number(), burst.At("count").IntegerIn(0, kMaxParticles)});
         }
         return detail::Constant(std::move(settings));
     }
@@ -74,6 +80,8 @@ void RegisterRenderComponents() {
         .Field("mesh", &MeshRenderer::SetPrimitive)
         .Field("color", &MeshRenderer::SetColor)
         .Field("unlit", &MeshRenderer::SetUnlit)
+        .Field("rim", &MeshRenderer::SetRim)
+        .Field("silhouette", &MeshRenderer::SetSilhouette)
         .Field("enabled", &Behaviour::SetEnabled);
     registry.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::SetFieldOfView)
@@ -95,6 +103,12 @@ void RegisterRenderComponents() {
         .Field("groundHeight", &BlobShadow::SetGroundHeight)
         .Field("fadeHeight", &BlobShadow::SetFadeHeight)
         .Field("enabled", &Behaviour::SetEnabled);
+    registry.Register<TintFlash>("TintFlash")
+        .Field("color", &TintFlash::SetColor)
+        .Field("seconds", &TintFlash::SetSeconds)
+        .Field("strength", &TintFlash::SetStrength)
+        .Field("enabled", &Behaviour::SetEnabled);
+    registry.Register<Backdrop>("Backdrop").Field("enabled", &Behaviour::SetEnabled);
     registry.Register<PostProcessVolume>("PostProcessVolume").Field("enabled", &Behaviour::SetEnabled);
     registry.Register<ParticleSystem>("ParticleSystem")
         .Field("settings", &ParticleSystem::SetSettings)

@@ -16,6 +16,7 @@ void RenderQueue::Build(std::span<MeshRenderer* const> renderers, const Frustum&
                         std::uint32_t cullingMask) {
     for (Batch& batch : batches_) {
         batch.instances.clear();
+        batch.silhouettes.clear();
     }
     culled_ = 0;
     visible_ = 0;
@@ -31,19 +32,28 @@ void RenderQueue::Build(std::span<MeshRenderer* const> renderers, const Frustum&
         }
         ++visible_;
         const Material& material = renderer->GetMaterial();
-        BatchFor(mesh, material.unlit).instances.push_back({localToWorld, material.color});
+        const bool seenThrough = material.silhouette.a > 0.0f;
+        Batch& batch = BatchFor(mesh, material.unlit, seenThrough);
+        batch.instances.push_back(
+            {localToWorld, {material.color.r, material.color.g, material.color.b, material.rim}});
+        if (seenThrough) {
+            batch.silhouettes.push_back({localToWorld, material.silhouette});
+        }
     }
     std::erase_if(batches_, [](const Batch& batch) { return batch.instances.empty(); });
+    std::stable_partition(batches_.begin(), batches_.end(),
+                          [](const Batch& batch) { return !batch.seenThrough; });
 }
 
-RenderQueue::Batch& RenderQueue::BatchFor(const std::shared_ptr<const Mesh>& mesh, bool unlit) {
+RenderQueue::Batch& RenderQueue::BatchFor(const std::shared_ptr<const Mesh>& mesh, bool unlit,
+                                          bool seenThrough) {
     const auto found = std::find_if(batches_.begin(), batches_.end(), [&](const Batch& batch) {
-        return batch.mesh == mesh && batch.unlit == unlit;
+        return batch.mesh == mesh && batch.unlit == unlit && batch.seenThrough == seenThrough;
     });
     if (found != batches_.end()) {
         return *found;
     }
-    batches_.push_back({mesh, unlit, {}});
+    batches_.push_back({mesh, unlit, seenThrough, {}, {}});
     return batches_.back();
 }
 

@@ -1,7 +1,10 @@
 // Components register themselves while they run (ActiveList), so a frame walks those lists instead of the
 // scene trees. Fog belongs to the post-processing profile, as each age's look does, but it is applied in the
 // 3D pass where distances are known; so the profile is looked up before the cameras draw. Overlays are
-// called from a copy of the list, so one may remove itself while it draws.
+// called from a copy of the list, so one may remove itself while it draws. A renderer seen through others
+// draws its silhouette before itself, when everything else is in the depth buffer and it is not: the
+// silhouette lands where others hide it and never on its own parts (all silhouettes come before any of those
+// renderers is drawn).
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -75,9 +78,19 @@ void RenderSystem::RenderCamera(const Camera& camera, const CameraPass& pass) {
     }
     const Frustum frustum(pass.viewProjection);
     queue_.Build(ActiveList<MeshRenderer>::Items(), frustum, camera.CullingMask());
-    for (const RenderQueue::Batch& batch : queue_.Batches()) {
-        device_->DrawMeshes(batch.mesh, batch.unlit, batch.instances);
+    const auto& batches = queue_.Batches();
+    const auto seenThrough =
+        std::find_if(batches.begin(), batches.end(), [](const auto& b) { return b.seenThrough; });
+    for (auto batch = batches.begin(); batch != seenThrough; ++batch) {
+        device_->DrawMeshes(batch->mesh, batch->unlit, batch->instances);
     }
+    for (auto batch = seenThrough; batch != batches.end(); ++batch) {
+        device_->DrawSilhouettes(batch->mesh, batch->silhouettes);
+    }
+    for (auto batch = seenThrough; batch != batches.end(); ++batch) {
+        device_->DrawMeshes(batch->mesh, batch->unlit, batch->instances);
+    }
+    stats_.drawCalls += static_cast<int>(batches.end() - seenThrough);
     CollectSprites(camera, frustum);
     if (!sprites_.empty()) {
         device_->DrawSprites(sprites_);

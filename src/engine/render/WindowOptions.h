@@ -13,6 +13,8 @@ struct WindowOptions {
     int width = 540;
     /// Initial height. [Units: window points] [Limit: > 0]
     int height = 960;
+    /// Covers the display at its desktop mode instead of opening at width x height.
+    bool fullscreen = false;
     /// Waits for the display's refresh when showing a frame; off for benchmarks.
     bool vsync = true;
 };

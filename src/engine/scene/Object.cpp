@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -48,6 +49,10 @@ void DestroyImmediate(Object& object) {
 }
 
 void ProcessDestroyed() {
+    if (Queue().empty()) {
+        return;
+    }
+    const ProfileScope scope("destroy objects");
     while (!Queue().empty()) {
         for (const auto& ref : std::exchange(Queue(), {})) {
             if (Object* object = ref.Get()) {

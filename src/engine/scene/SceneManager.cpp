@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/PrefabLibrary.h"
@@ -127,6 +128,7 @@ void SceneManager::Update() {
         switch (job.kind) {
             case Job::Kind::Load:
                 if (job.made < job.roots.size()) {
+                    const ProfileScope scope("scene load " + job.scene->Name());
                     InstantiateParams params;
                     params.scene = job.scene;
                     job.roots[job.made++]->Instantiate(params);
@@ -134,14 +136,22 @@ void SceneManager::Update() {
                 }
                 if (job.made == job.roots.size()) Finish(job);
                 break;
-            case Job::Kind::Unload:
-                RemoveScene(*job.scene);
+            case Job::Kind::Unload: {
+                {
+                    const ProfileScope scope("scene unload " + job.scene->Name());
+                    RemoveScene(*job.scene);
+                }
                 Finish(job);
                 break;
-            case Job::Kind::Release:
-                PrefabLibrary::Main().ReleaseUnused();
+            }
+            case Job::Kind::Release: {
+                {
+                    const ProfileScope scope("scene release unused templates");
+                    PrefabLibrary::Main().ReleaseUnused();
+                }
                 Finish(job);
                 break;
+            }
         }
     }
     std::erase_if(jobs_, [](const auto& job) { return job->finished; });

@@ -32,6 +32,11 @@ Sequence& Sequence::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+Sequence& Sequence::SetIgnoreTimeScale(bool ignore) {
+    SetIgnoresTimeScale(ignore);
+    return *this;
+}
+
 detail::SequenceNode& Sequence::Timeline() const {
     // A Sequence is only ever made from a SequenceNode.
     return static_cast<detail::SequenceNode&>(*Node());

@@ -37,6 +37,9 @@ public:
     /// Runs `callback` once when the sequence completes, after every part's final value is set; replaces
     /// an earlier one.
     Sequence& OnComplete(std::function<void()> callback);
+    /// Plays on unscaled frame time, parts included, so it runs on while the game's time stands still
+    /// (interface sequences).
+    Sequence& SetIgnoreTimeScale(bool ignore = true);
 
 private:
     detail::SequenceNode& Timeline() const;

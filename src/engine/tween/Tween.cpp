@@ -23,6 +23,11 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+Tween& Tween::SetIgnoreTimeScale(bool ignore) {
+    SetIgnoresTimeScale(ignore);
+    return *this;
+}
+
 detail::ValueTween& Tween::Value() const {
     // A Tween is only ever made from a ValueTween.
     return static_cast<detail::ValueTween&>(*Node());

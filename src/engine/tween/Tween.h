@@ -29,6 +29,9 @@ public:
     Tween& SetDelay(float seconds);
     /// Runs `callback` once when the tween completes, after its final value is set; replaces an earlier one.
     Tween& OnComplete(std::function<void()> callback);
+    /// Plays on unscaled frame time, so it runs on while the game's time stands still (interface tweens);
+    /// a tween inside a sequence follows the sequence.
+    Tween& SetIgnoreTimeScale(bool ignore = true);
 
 private:
     detail::ValueTween& Value() const;

@@ -31,6 +31,10 @@ void TweenHandle::SetOnComplete(std::function<void()> callback) {
     Node()->SetOnComplete(std::move(callback));
 }
 
+void TweenHandle::SetIgnoresTimeScale(bool ignore) {
+    Node()->SetIgnoresTimeScale(ignore);
+}
+
 const std::shared_ptr<detail::TweenNode>& TweenHandle::Node() const {
     if (!node_) {
         throw std::runtime_error("Tween: the handle is empty");

@@ -30,6 +30,8 @@ protected:
 
     /// Runs `callback` once on completion, after the final values are set; replaces an earlier one.
     void SetOnComplete(std::function<void()> callback);
+    /// Moves it by unscaled (true) or scaled (false) frame time.
+    void SetIgnoresTimeScale(bool ignore);
     /// The node, never null; std::runtime_error "Tween: the handle is empty" for an empty handle.
     const std::shared_ptr<detail::TweenNode>& Node() const;
 

@@ -41,12 +41,13 @@ void Sweep() {
 
 }  // namespace
 
-void TweenManager::Update(float dt) {
+void TweenManager::Update(float dt, float unscaledDt) {
     detail::RequireNonNegative(dt, "TweenManager: dt must be >= 0");
+    detail::RequireNonNegative(unscaledDt, "TweenManager: dt must be >= 0");
     const NodeList present = Playing();
     for (const auto& node : present) {
         if (!node->IsNested()) {
-            node->Advance(dt);
+            node->Advance(node->IgnoresTimeScale() ? unscaledDt : dt);
         }
     }
     Sweep();

@@ -49,6 +49,10 @@ public:
     const void* Key() const { return target_.key; }
     /// Runs `callback` when the node completes; replaces an earlier one.
     void SetOnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
+    /// True when TweenManager moves it by unscaled frame time.
+    bool IgnoresTimeScale() const { return ignoresTimeScale_; }
+    /// Chooses unscaled (true) or scaled frame time for TweenManager's steps.
+    void SetIgnoresTimeScale(bool ignore) { ignoresTimeScale_ = ignore; }
 
 protected:
     /// Writes the values at `time`, already clamped to [0, Span()]. [Units: s]
@@ -68,6 +72,7 @@ private:
     State state_ = State::Active;
     bool started_ = false;
     bool nested_ = false;
+    bool ignoresTimeScale_ = false;
 };
 
 /// Throws std::invalid_argument with `message` unless `value` is finite and >= 0.

@@ -12,7 +12,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Hierarchy.h"
+#include "engine/ui/OrientationLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 
 namespace sixages {
 namespace {
@@ -75,6 +77,8 @@ void Canvas::UpdateLayouts() {
             canvas->FitToScreen();
         }
     }
+    OrientationLayout::ApplyAll();
+    SafeAreaFitter::FitAll();
 }
 
 void Canvas::OnEnable() {

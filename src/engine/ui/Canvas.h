@@ -61,7 +61,8 @@ public:
     /// [Units: pixels]
     static Vector2 ScreenSize();
     static void SetScreenSize(Vector2 pixels);
-    /// Sizes every root canvas to the screen and lays out every element under it.
+    /// Sizes every root canvas to the screen and lays out every element under it, then places the
+    /// orientation layouts and the safe-area fitters.
     static void UpdateLayouts();
 
 protected:

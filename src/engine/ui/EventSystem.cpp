@@ -3,12 +3,14 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/InputEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Selectable.h"
 
 namespace sixages {
 namespace {
@@ -91,12 +93,26 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& event
 void EventSystem::Reset() {
     pointers_.clear();
     selected_ = {};
+    deselectedByPress_ = {};
     selecting_ = false;
+}
+
+bool EventSystem::ReselectAfterPress() {
+    SceneObject* previous = std::exchange(deselectedByPress_, {}).Get();
+    const auto* selectable = previous != nullptr ? previous->GetComponent<Selectable>() : nullptr;
+    if (selectable == nullptr || !selectable->IsActiveAndEnabled() || !selectable->IsInteractable()) {
+        return false;
+    }
+    SetSelectedGameObject(previous);
+    return true;
 }
 
 void EventSystem::Navigate(const InputEvent& event) {
     SceneObject* target = selected_.Get();
     if (event.kind == InputEventKind::Move) {
+        if (target == nullptr && event.direction != MoveDirection::None && ReselectAfterPress()) {
+            return;
+        }
         AxisEventData data;
         data.selectedObject = selected_;
         data.moveDir = event.direction;

@@ -21,7 +21,9 @@ class SceneObject;
 /// first; each pointer id keeps its own press, drag and hover state, and a touch (pointer id other than 0)
 /// forgets it when it lifts. A press is taken by the nearest pointer-down handler at or above the hit
 /// object; releasing over the same object clicks unless the pointer moved past the drag threshold, which
-/// instead starts a drag of the nearest drag handler. Main thread only.
+/// instead starts a drag of the nearest drag handler. A press beside every control deselects; the next
+/// move, with nothing selected, selects again what it deselected (when that can still be selected) instead
+/// of moving, so the arrows bring the highlight back. Main thread only.
 class EventSystem {
 public:
     /// The event system the frame's input phase feeds.
@@ -67,9 +69,13 @@ private:
     void Release(PointerEventData& data, const Ref<SceneObject>& over);
     void EnterAndExit(PointerEventData& data, const Ref<SceneObject>& over);
     void Navigate(const InputEvent& event);
+    // Selects again what a press beside every control deselected, when it can still take the selection.
+    bool ReselectAfterPress();
 
     std::map<int, std::shared_ptr<PointerEventData>> pointers_;
     Ref<SceneObject> selected_;
+    // What a press beside every control took the selection from, for the next move to give it back.
+    Ref<SceneObject> deselectedByPress_;
     bool selecting_ = false;
     Subject<Unit> cancelled_;
     Subject<Vector2> steered_;

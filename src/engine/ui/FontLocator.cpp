@@ -1,4 +1,5 @@
-// The platform's font service is asked first; otherwise the fixed path of Debian's fonts-dejavu-core is tried.
+// The platform's font service is asked first; otherwise the fixed path of Debian's fonts-dejavu-core is
+// tried.
 #include "engine/ui/FontLocator.h"
 
 #include <filesystem>

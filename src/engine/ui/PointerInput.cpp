@@ -89,7 +89,11 @@ void EventSystem::Press(PointerEventData& data, const Ref<SceneObject>& over) {
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    if (GetEventHandler<ISelectHandler>(over.Get()) != selected_.Get()) {
+    if (SceneObject* selectable = GetEventHandler<ISelectHandler>(over.Get());
+        selectable != selected_.Get()) {
+        if (selectable == nullptr) {
+            deselectedByPress_ = selected_;
+        }
         SetSelectedGameObject(nullptr);
     }
     SceneObject* pressed =

@@ -4,6 +4,8 @@
 // may still lift an element in Z, turn or scale it.
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -60,6 +62,17 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 Vector3 RectTransform::WorldCenter() const {
     const Vector2 center = GetRect().Center();
     return GetTransform().TransformPoint({center.x, center.y, 0.0f});
+}
+
+Rect RectTransform::WorldRect() const {
+    const auto corners = WorldCorners();
+    Vector2 low{corners[0].x, corners[0].y};
+    Vector2 high = low;
+    for (const Vector3& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 Bounds RectTransform::BoundsIn(const Transform& space) const {

@@ -45,6 +45,9 @@ public:
     Rect GetRect() const;
     /// The rectangle's corners in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> WorldCorners() const;
+    /// The smallest rectangle, axis-aligned in world X and Y, around the four world corners (screen pixels
+    /// under an overlay canvas).
+    Rect WorldRect() const;
     /// The rectangle's centre in world space.
     Vector3 WorldCenter() const;
     /// The smallest box, axis-aligned in the local space of `space`, around the rectangle's four world

@@ -64,6 +64,10 @@ public:
     /// the world `direction` from the edge of this one's rectangle; with wrap-around in Horizontal or
     /// Vertical mode and nothing ahead, the one furthest behind. Ties go to the earlier in AllSelectables.
     Selectable* FindSelectable(Vector3 direction) const;
+    /// The running, interactable selectable (navigation not None) whose rectangle's centre is nearest to
+    /// this one's, in world space, whatever the direction; ties go to the later in AllSelectables; null when
+    /// there is none.
+    Selectable* FindSelectableClosest() const;
     /// Every running selectable, in the order they started running.
     static const std::vector<Selectable*>& AllSelectables();
 

@@ -104,4 +104,21 @@ Selectable* Selectable::FindSelectable(Vector3 direction) const {
     return ahead == nullptr && wrap ? behind : ahead;
 }
 
+Selectable* Selectable::FindSelectableClosest() const {
+    const Vector3 center = WorldCenterOf(*this);
+    float best = std::numeric_limits<float>::max();
+    Selectable* closest = nullptr;
+    for (Selectable* candidate : AllSelectables()) {
+        if (candidate == this || !IsCandidate(*candidate)) {
+            continue;
+        }
+        const float distance = (WorldCenterOf(*candidate) - center).SqrMagnitude();
+        if (distance <= best) {
+            best = distance;
+            closest = candidate;
+        }
+    }
+    return closest;
+}
+
 }  // namespace sixages

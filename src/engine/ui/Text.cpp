@@ -78,6 +78,11 @@ private:
     int pixelSize_;
 };
 
+// Height of `lines` lines, from the first one's ascent to the last one's descent. [Units: raster pixels]
+float BlockHeight(const FontMetrics& metrics, std::size_t lines) {
+    return static_cast<float>(lines - 1) * metrics.lineHeight + metrics.ascent - metrics.descent;
+}
+
 // Fractions of the rectangle's free space left of and below the block: 0, 0.5 or 1.
 float HorizontalShare(TextAnchor anchor) {
     return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
@@ -96,15 +101,44 @@ std::shared_ptr<Font> Text::GetFont() const {
     return font_;
 }
 
+Text::Raster Text::RasterNow() const {
+    const Canvas* canvas = GetCanvas();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+    return {GetFont(), pixelSize, static_cast<float>(fontSize_) / static_cast<float>(pixelSize)};
+}
+
+float Text::PreferredWidth() const {
+    if (text_.empty() || fontSize_ <= 0) {
+        return 0.0f;
+    }
+    const auto [font, pixelSize, unit] = RasterNow();
+    const Typesetter typesetter(*font, pixelSize);
+    const std::u32string codepoints = DecodeUtf8(text_);
+    float widest = 0.0f;
+    for (const auto line : typesetter.Lines(codepoints, std::numeric_limits<float>::infinity())) {
+        widest = std::max(widest, typesetter.Measure(line));
+    }
+    return widest * unit;
+}
+
+float Text::PreferredHeight() const {
+    if (text_.empty() || fontSize_ <= 0) {
+        return 0.0f;
+    }
+    const auto [font, pixelSize, unit] = RasterNow();
+    const Typesetter typesetter(*font, pixelSize);
+    const std::u32string codepoints = DecodeUtf8(text_);
+    const float maxWidth =
+        wrap_ ? GetRectTransform().GetRect().width / unit : std::numeric_limits<float>::infinity();
+    return BlockHeight(font->Metrics(pixelSize), typesetter.Lines(codepoints, maxWidth).size()) * unit;
+}
+
 void Text::Populate(UiMesh& mesh, float alpha) const {
     if (text_.empty() || fontSize_ <= 0) {
         return;
     }
-    const std::shared_ptr<Font> font = GetFont();
-    const Canvas* canvas = GetCanvas();
-    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-    const float unit = static_cast<float>(fontSize_) / static_cast<float>(pixelSize);
+    const auto [font, pixelSize, unit] = RasterNow();
     const Rect rect = GetRectTransform().GetRect();
     const FontMetrics metrics = font->Metrics(pixelSize);
     const Typesetter typesetter(*font, pixelSize);
@@ -112,8 +146,7 @@ void Text::Populate(UiMesh& mesh, float alpha) const {
     const float maxWidth = wrap_ ? rect.width / unit : std::numeric_limits<float>::infinity();
     const auto lines = typesetter.Lines(codepoints, maxWidth);
 
-    const float blockHeight =
-        (static_cast<float>(lines.size() - 1) * metrics.lineHeight + metrics.ascent - metrics.descent) * unit;
+    const float blockHeight = BlockHeight(metrics, lines.size()) * unit;
     const float blockBottom = rect.y + (rect.height - blockHeight) * VerticalShare(alignment_);
     float baseline = blockBottom + blockHeight - metrics.ascent * unit;
     const Color color = VertexColor(alpha);

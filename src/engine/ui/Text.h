@@ -46,9 +46,25 @@ public:
     std::shared_ptr<Font> GetFont() const;
     void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
 
+    /// The width of its widest line, unwrapped, as drawn at its canvas's current scale: more than the
+    /// rectangle's width means it runs out of it. [Units: local (canvas units)]
+    float PreferredWidth() const;
+    /// The height of its lines as they wrap in the rectangle (when wrapping is on), drawn at its canvas's
+    /// current scale: more than the rectangle's height means they run out of it. [Units: local]
+    float PreferredHeight() const;
+
     void Populate(UiMesh& mesh, float alpha) const override;
 
 private:
+    // The font, the size its glyphs are rasterised at and the local units per raster pixel, at the
+    // canvas's current scale.
+    struct Raster {
+        std::shared_ptr<Font> font;
+        int pixelSize;
+        float unit;
+    };
+    Raster RasterNow() const;
+
     void AddGlyph(UiMesh& mesh, const Glyph& glyph, Vector2 pen, float unit, Color color) const;
 
     std::string text_;

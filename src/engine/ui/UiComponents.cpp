@@ -9,7 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/OrientationLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -113,6 +115,30 @@ struct FieldCodec<ColorBlock> {
     }
 };
 
+template <>
+struct FieldCodec<RectPlacement> {
+    static Decoded<RectPlacement> Read(const nlohmann::json& j, const TemplateSite& site,
+                                       TemplateLoadState& state) {
+        site.At(j).AllowOnly({"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"});
+        const auto read = [&](const char* key) -> Decoded<std::optional<Vector2>> {
+            if (!j.contains(key)) {
+                return detail::Constant(std::optional<Vector2>());
+            }
+            Decoded<Vector2> value = FieldCodec<Vector2>::Read(j.at(key), site / key, state);
+            return [value](const IObjectLookup& lookup) { return std::optional<Vector2>(value(lookup)); };
+        };
+        auto anchorMin = read("anchorMin");
+        auto anchorMax = read("anchorMax");
+        auto pivot = read("pivot");
+        auto position = read("anchoredPosition");
+        auto size = read("sizeDelta");
+        return [=](const IObjectLookup& lookup) {
+            return RectPlacement{anchorMin(lookup), anchorMax(lookup), pivot(lookup), position(lookup),
+                                 size(lookup)};
+        };
+    }
+};
+
 namespace {
 
 template <class T>
@@ -164,6 +190,9 @@ void RegisterUiComponents() {
         .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
     RegisterBehaviour<GraphicRaycaster>("GraphicRaycaster");
+    RegisterBehaviour<SafeAreaFitter>("SafeAreaFitter").Field("margin", &SafeAreaFitter::SetMargin);
+    RegisterBehaviour<OrientationLayout>("OrientationLayout")
+        .Field("landscape", &OrientationLayout::SetLandscape);
     RegisterGraphic(RegisterBehaviour<UiImage>("Image")
                         .Field("shape", &UiImage::SetShape)
                         .Field("sprite", &UiImage::SetSpritePath)

@@ -9,12 +9,14 @@ void AddSelectableFields(ComponentType& type);
 
 /// "RectTransform" (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta); "Canvas" (sortingOrder,
 /// overrideSorting, scaleMode, scaleFactor, referenceResolution, matchWidthOrHeight); "CanvasGroup" (alpha,
-/// interactable, blocksRaycasts, ignoreParentGroups); "GraphicRaycaster"; "Image" (color, raycastTarget,
-/// shape, sprite, cornerRadius); "Text" (color, raycastTarget, text, fontSize, alignment, wrap);
-/// "ScrollRect" (content and viewport as paths of RectTransforms in the template, horizontal, vertical);
-/// "Selectable" and "Button" (interactable, targetGraphic, navigation {mode, wrapAround, selectOnUp,
-/// selectOnDown, selectOnLeft, selectOnRight}, colors {normalColor, highlightedColor, pressedColor,
-/// selectedColor, disabledColor, colorMultiplier, fadeDuration}). Every behaviour also takes enabled.
+/// interactable, blocksRaycasts, ignoreParentGroups); "GraphicRaycaster"; "SafeAreaFitter" (margin);
+/// "OrientationLayout" (landscape {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}, each optional);
+/// "Image" (color, raycastTarget, shape, sprite, cornerRadius); "Text" (color, raycastTarget, text, fontSize,
+/// alignment, wrap); "ScrollRect" (content and viewport as paths of RectTransforms in the template,
+/// horizontal, vertical); "Selectable" and "Button" (interactable, targetGraphic, navigation {mode,
+/// wrapAround, selectOnUp, selectOnDown, selectOnLeft, selectOnRight}, colors {normalColor, highlightedColor,
+/// pressedColor, selectedColor, disabledColor, colorMultiplier, fadeDuration}). Every behaviour also takes
+/// enabled.
 void RegisterUiComponents();
 
 }  // namespace sixages

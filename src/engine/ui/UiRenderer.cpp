@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/UiTexture.h"
 
 namespace sixages {
@@ -19,6 +20,7 @@ namespace {
 void UseDeviceSize(const IRenderDevice& device) {
     const ScreenSize size = device.PixelSize();
     Canvas::SetScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    SafeArea::SetPlatformInsets(device.SafeAreaInsets());
 }
 
 }  // namespace

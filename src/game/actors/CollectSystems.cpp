@@ -32,6 +32,7 @@ void CollectableCollisionSubscriberSystem::Execute(Entity entity) {
 CollectSystem::CollectSystem(std::shared_ptr<SignalBus> signalBus) : _signalBus(std::move(signalBus)) {}
 
 void CollectSystem::Execute(Entity entity) {
+    LinkedView<PickableView>(entity).PlayPop();
     LinkedView(entity).GetTransform().SetParent(nullptr, true);
     _signalBus->Fire(SignalCollectResource(1));
     entity.Get<IsAvailable>();

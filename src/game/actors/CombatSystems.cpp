@@ -26,7 +26,8 @@ void Strike(const Ref<Collider>& enemy) {
 }
 
 bool IsOfClass(Entity player, EPlayerClass playerClass) {
-    return player.Has<PlayerClassComponent>() && player.Get<PlayerClassComponent>().PlayerClass == playerClass;
+    return player.Has<PlayerClassComponent>() &&
+           player.Get<PlayerClassComponent>().PlayerClass == playerClass;
 }
 
 Ref<Collider> TakeFirst(PlayerTargetsComponent& targets) {
@@ -101,6 +102,9 @@ void PlayerAttackSystem::Execute(Entity entity) {
 void PlayerHitSystem::Execute(Entity entity) {
     for (Entity enemy : _struck->Each()) {
         enemy.Get<EnemyDefendComponent>();
+        if (enemy.Has<LinkComponent>()) {
+            LinkedView<EnemyView>(enemy).ShowBlow();
+        }
     }
     if (IsOfClass(entity, EPlayerClass::Gunfire) && entity.Has<LinkComponent>()) {
         LinkedView<PlayerView>(entity).ShootEffect().Play();

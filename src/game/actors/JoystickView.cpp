@@ -1,6 +1,7 @@
 #include "game/actors/JoystickView.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/simulation/signals/GameSignals.h"
@@ -13,8 +14,10 @@ void JoystickView::UpdateJoystick(const SignalJoystick& signal) {
     if (!signal.Pressed) {
         return;
     }
-    joystickButtonTransform->SetAnchoredPosition(signal.ButtonPosition * 2.0f);
-    joystickBackgroundTransform->SetAnchoredPosition(signal.BackgroundPosition * 2.0f);
+    const Canvas* canvas = Canvas::Of(GetSceneObject());
+    const float unitsPerPixel = canvas != nullptr ? 1.0f / canvas->ScaleFactor() : 1.0f;
+    joystickButtonTransform->SetAnchoredPosition(signal.ButtonPosition * unitsPerPixel);
+    joystickBackgroundTransform->SetAnchoredPosition(signal.BackgroundPosition * unitsPerPixel);
 }
 
 void JoystickView::RegisterType() {

@@ -16,13 +16,13 @@ struct SignalJoystick;
 
 /// Template fields: "joystickButton" and "joystickBackground" (the knob's and the ring's images),
 /// "joystickButtonTransform" and "joystickBackgroundTransform" (their rectangles, anchored at the
-/// bottom-left corner of a canvas that counts two units per screen pixel, so that twice a screen position
-/// is the anchored position that puts an image's pivot there).
+/// bottom-left corner of the canvas, so that a screen position over the canvas's scale factor is the
+/// anchored position that puts an image's pivot there).
 class JoystickView final : public UiView {
 public:
     /// Shows both images when `signal.Pressed`, hides them otherwise. When pressed, places the knob at
-    /// 2 x ButtonPosition and the ring at 2 x BackgroundPosition (anchored positions); a release leaves
-    /// them where they were.
+    /// ButtonPosition and the ring at BackgroundPosition (screen pixels), whatever the canvas's scale; a
+    /// release leaves them where they were.
     void UpdateJoystick(const SignalJoystick& signal);
 
     /// Registers the type for templates as "JoystickView".

@@ -45,12 +45,21 @@ bool FileHandling::ReadJson(const fs::path& path, std::uintmax_t maxBytes,
         Log::Info("No " + path.string() + " yet; starting without it");
         return false;
     }
+    if (const auto failure = TryReadJson(path, maxBytes, read)) {
+        SetAside(path, "load", *failure);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> FileHandling::TryReadJson(
+    const fs::path& path, std::uintmax_t maxBytes,
+    const std::function<void(const nlohmann::ordered_json&)>& read) {
     try {
         read(ReadJsonText(ReadLimitedText(path, {maxBytes, kMaxJsonDepth})));
-        return true;
+        return std::nullopt;
     } catch (const std::exception& error) {
-        SetAside(path, "load", error.what());
-        return false;
+        return error.what();
     }
 }
 
@@ -62,7 +71,8 @@ void FileHandling::SetAside(const fs::path& path, std::string_view action, std::
 void FileHandling::RemoveStaleTemporaries(const fs::path& path) {
     const int removed = sixages::RemoveStaleTemporaries(path);
     if (removed > 0) {
-        Log::Info("Deleted " + std::to_string(removed) + " temporary files of interrupted writes of " + path.string());
+        Log::Info("Deleted " + std::to_string(removed) + " temporary files of interrupted writes of " +
+                  path.string());
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -26,9 +28,15 @@ struct FileHandling {
     /// deep (checked before any parsing), and calls `read` with the document, which may throw
     /// std::invalid_argument for a wrong shape or a broken invariant. Returns true when that worked. A
     /// missing file, as on a first start, gives false with one info line; any other failure gives false,
-    /// sets the file aside (see SetAside) and logs one error line naming the file and the reason. [Units: bytes]
+    /// sets the file aside (see SetAside) and logs one error line naming the file and the reason. [Units:
+    /// bytes]
     static bool ReadJson(const std::filesystem::path& path, std::uintmax_t maxBytes,
                          const std::function<void(const nlohmann::ordered_json&)>& read);
+    /// As ReadJson for a file that exists, but quietly: returns why it failed (nullopt when `read` got the
+    /// document), logging nothing and leaving the file where it is. [Units: bytes]
+    static std::optional<std::string> TryReadJson(
+        const std::filesystem::path& path, std::uintmax_t maxBytes,
+        const std::function<void(const nlohmann::ordered_json&)>& read);
     /// Renames the stored file aside (engine KeepAside) so that the next save does not overwrite what could
     /// not be used, and logs one error line "Cannot <action> <file>: <reason>; kept it as <aside>".
     static void SetAside(const std::filesystem::path& path, std::string_view action, std::string_view reason);

@@ -10,7 +10,9 @@ std::shared_ptr<GameState> NewEmptyState() {
 }  // namespace
 
 GameStateService::GameStateService(std::shared_ptr<IDao<GameState>> dao)
-    : _dao(std::move(dao)), _cachedData(NewEmptyState()) {}
+    : _dao(std::move(dao)), _cachedData(NewEmptyState()) {
+    _dao->ReportWrites([written = _written](const std::string& error) { written->OnNext(error); });
+}
 
 void GameStateService::Initialize() {
     _cachedData = _dao->Load();

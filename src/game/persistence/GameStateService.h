@@ -27,10 +27,12 @@ public:
     /// Hands the cached state to the store, which writes it in the background.
     void Save() override;
     void SetAside(std::string_view reason) override;
+    Subject<std::string>& Written() override { return *_written; }
 
 private:
     std::shared_ptr<IDao<GameState>> _dao;
     std::shared_ptr<GameState> _cachedData;
+    std::shared_ptr<Subject<std::string>> _written = std::make_shared<Subject<std::string>>();
 };
 
 }  // namespace sixages::game

@@ -12,15 +12,16 @@ LocalStorage::LocalStorage(std::string filename) : _filePath(Application::Persis
     FileHandling::RemoveStaleTemporaries(_filePath);
 }
 
-void LocalStorage::SaveWith(const std::function<std::string()>& serialize) const {
+std::string LocalStorage::SaveWith(const std::function<std::string()>& serialize) const {
     std::string text;
     try {
         text = serialize();
     } catch (const std::invalid_argument& error) {
         Log::Error("Cannot save " + _filePath + ": " + error.what());
-        return;
+        return error.what();
     }
     FileHandling::CreateDirectoryIfDoesntExistAndWriteAllText(_filePath, text);
+    return {};
 }
 
 bool LocalStorage::LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const {

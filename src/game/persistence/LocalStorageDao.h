@@ -30,8 +30,9 @@ public:
     const std::string& FilePath() const { return _filePath; }
 
 protected:
-    /// Writes the text `serialize` gives, replacing the file atomically; failures are logged.
-    void SaveWith(const std::function<std::string()>& serialize) const;
+    /// Writes the text `serialize` gives, replacing the file atomically; an empty text when written, else
+    /// what went wrong, which is also logged.
+    std::string SaveWith(const std::function<std::string()>& serialize) const;
     /// Calls `read` with the file's JSON; false when there is no file or reading fails (either logged).
     bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
     /// Deletes the file if there is one; failures are logged.
@@ -50,7 +51,10 @@ public:
     using LocalStorage::LocalStorage;
 
     void Save(const T& vo) override {
-        SaveWith([&vo] { return WriteJsonText(JsonRecord<T>::Write(vo)); });
+        const std::string error = SaveWith([&vo] { return WriteJsonText(JsonRecord<T>::Write(vo)); });
+        if (_report) {
+            _report(error);
+        }
     }
     /// A new record from the file; null, with one error line, when there is none or it cannot be read.
     /// Missing fields keep their defaults.
@@ -63,6 +67,12 @@ public:
     }
     void Remove() override { RemoveFile(); }
     void SetAside(std::string_view reason) override { SetFileAside(reason); }
+    void ReportWrites(std::function<void(const std::string& error)> report) override {
+        _report = std::move(report);
+    }
+
+private:
+    std::function<void(const std::string& error)> _report;
 };
 
 }  // namespace sixages::game

@@ -1,6 +1,8 @@
 // The order is that of the project installer's storage steps; it fixes the order of the initialise calls
 // among these bindings (GameStateService is the one with that role). The executors are single because
-// they hold no per-store state; each store owns its pools and queues, so stores are per consumer.
+// they hold no per-store state; each store owns its pools and queues, so stores are per consumer. The
+// services go through the shell's substitution registry (a header of its own, on the engine's container
+// only), so a test or a build can hand in its own.
 #include "game/persistence/StorageInstaller.h"
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "game/persistence/PlayerDataJson.h"
 #include "game/persistence/PlayerDataServices.h"
 #include "game/persistence/ThreadedLocalStorageDao.h"
+#include "game/shell/ResourceSubstitute.h"
 
 namespace sixages::game {
 
@@ -21,8 +24,8 @@ void CommonPlayerDataInstaller::InstallServices(Container& container) {
     container.BindInterfaces<LocalStorageDao<CommonPlayerData>, IDao<CommonPlayerData>>()
         .AsTransient()
         .WithArguments(std::string("commonPlayerData"));
-    container.BindInterfaces<CommonPlayerDataService, ICommonPlayerDataService<CommonPlayerData>>()
-        .AsSingle();
+    ResourceSubstitute::BindSubstituteInterfacesTo<ICommonPlayerDataService<CommonPlayerData>,
+                                                   CommonPlayerDataService>(container);
 }
 
 void ProjectStorageInstaller::InstallBindings(Container& container) {
@@ -38,9 +41,9 @@ void ProjectStorageInstaller::InstallBindings(Container& container) {
         .BindInterfaces<DefaultSeparateThreadExecutor<std::shared_ptr<DataPool>>,
                         ISeparateThreadExecutor<std::shared_ptr<DataPool>>>()
         .AsSingle();
-    container.BindInterfaces<GameStateService, IGameStateService<GameState>>().AsSingle();
-    container.BindInterfaces<PlayerSettingsService, IPlayerSettingsService>().AsSingle();
-    container.BindInterfaces<PersistancePlayerPrefsManager, IPlayerPrefsManager>().AsSingle();
+    ResourceSubstitute::BindSubstituteInterfacesTo<IGameStateService<GameState>, GameStateService>(container);
+    ResourceSubstitute::BindSubstituteInterfacesTo<IPlayerSettingsService, PlayerSettingsService>(container);
+    ResourceSubstitute::BindFromSubstitute<IPlayerPrefsManager, PersistancePlayerPrefsManager>(container);
     container.BindInterfaces<LocalStorageDao<PlayerSettings>, IDao<PlayerSettings>>()
         .AsTransient()
         .WithArguments(std::string("playerSettings"));

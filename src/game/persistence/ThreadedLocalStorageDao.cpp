@@ -4,6 +4,11 @@
 // saves and finish in any order, so their results wait in `_inFlight` and enter the write queue in the
 // order of the Save calls. A failed step is logged and releases what it held, so the next save is
 // written; the store is never left marked as writing.
+//
+// A main file that cannot be read is set aside, and the same load goes on to the newest readable sibling:
+// a complete ".new" (a write that stopped before its renames, so newer than anything else) or ".old".
+// A restored ".new" becomes the main file, so that the next save's first step cannot overwrite it; a
+// restored ".old" stays, since with no main file the next save leaves it alone.
 #include "game/persistence/ThreadedLocalStorageDao.h"
 
 #include <stdexcept>
@@ -115,6 +120,9 @@ void ThreadedLocalStorage::Write(Pool pool) {
                                      [weak, pool] {
                                          if (const auto self = weak.lock()) {
                                              self->Written(pool);
+                                             if (self->_report) {
+                                                 self->_report({});
+                                             }
                                          }
                                      },
                                      [weak, pool](const std::string& message) {
@@ -141,6 +149,9 @@ void ThreadedLocalStorage::Release(Pool pool) {
 
 void ThreadedLocalStorage::LogFailure(const std::string& message) const {
     Log::Error("Cannot save " + _paths.File.string() + ": " + message);
+    if (_report) {
+        _report(message);
+    }
 }
 
 const std::filesystem::path& ThreadedLocalStorage::ReadablePath() const {
@@ -149,7 +160,35 @@ const std::filesystem::path& ThreadedLocalStorage::ReadablePath() const {
 }
 
 bool ThreadedLocalStorage::LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const {
-    return FileHandling::ReadJson(ReadablePath(), kMaxFileSize, read);
+    if (!FileExists(_paths.File)) {
+        return FileHandling::ReadJson(ReadablePath(), kMaxFileSize, read);
+    }
+    const auto failure = FileHandling::TryReadJson(_paths.File, kMaxFileSize, read);
+    if (!failure) {
+        return true;
+    }
+    const std::string line =
+        "Cannot load " + _paths.File.string() + ": " + *failure + "; " + KeepAside(_paths.File);
+    for (const std::filesystem::path* sibling : {&_paths.NewFile, &_paths.OldFile}) {
+        if (FileExists(*sibling) && !FileHandling::TryReadJson(*sibling, kMaxFileSize, read)) {
+            Log::Error(line + "; restored " + sibling->string() + " instead");
+            PromoteNewFile(*sibling);
+            return true;
+        }
+    }
+    Log::Error(line);
+    return false;
+}
+
+void ThreadedLocalStorage::PromoteNewFile(const std::filesystem::path& restored) const {
+    if (restored != _paths.NewFile) {
+        return;  // ".old" stays: with no main file the next save keeps it
+    }
+    try {
+        MoveFile(_paths.NewFile, _paths.File);
+    } catch (const std::runtime_error& error) {
+        Log::Error(error.what());
+    }
 }
 
 void ThreadedLocalStorage::SetFileAside(std::string_view reason) const {

@@ -38,6 +38,8 @@ public:
     bool HasPendingSaves() const { return !_inFlight.empty() || _saveInProgress || _saveQueue != nullptr; }
     /// Number of pools waiting for reuse (two when idle).
     std::size_t IdlePoolCount() const { return _freeQueue.size(); }
+    /// Hears of every write that replaced the file (an empty text) and of every failed step (its message).
+    void SetWriteReport(std::function<void(const std::string& error)> report) { _report = std::move(report); }
 
 protected:
     /// Paths: the persistent-data directory joined with `filename`.
@@ -50,8 +52,10 @@ protected:
     /// write in the order of these calls; while a write runs, one save waits and a newer one replaces it.
     /// Throws std::runtime_error when the store is not owned by a std::shared_ptr.
     void SaveWith(std::function<std::string()> serialize);
-    /// Reads the main file, or the ".old" file when there is no main file, and calls `read` with its JSON;
-    /// false when neither exists or reading fails, with one error line naming the file.
+    /// Reads the main file, or the ".old" file when there is no main file, and calls `read` with its JSON.
+    /// A main file that cannot be read is set aside and the newest readable sibling (a complete ".new",
+    /// else ".old") is read instead, with one error line naming both files. False when nothing could be
+    /// read, with one error line naming the file.
     bool LoadWith(const std::function<void(const nlohmann::ordered_json&)>& read) const;
     /// Deletes the main, the ".new" and the ".old" file.
     void RemoveFiles();
@@ -74,6 +78,7 @@ private:
     void Release(Pool pool);
     void LogFailure(const std::string& message) const;
     const std::filesystem::path& ReadablePath() const;
+    void PromoteNewFile(const std::filesystem::path& restored) const;
 
     std::shared_ptr<ISeparateThreadExecutor<std::string>> _stringThreadExecutor;
     std::shared_ptr<ISeparateThreadExecutor<std::shared_ptr<DataPool>>> _bytesThreadExecutor;
@@ -82,6 +87,7 @@ private:
     Pool _saveQueue;  // the one encoded save waiting for the write in progress, if any
     std::deque<std::shared_ptr<PendingSave>> _inFlight;  // in Save order, until they reach the queue
     SaveFilePaths _paths;
+    std::function<void(const std::string& error)> _report;
     bool _saveInProgress = false;
 };
 
@@ -116,6 +122,9 @@ public:
     }
     void Remove() override { RemoveFiles(); }
     void SetAside(std::string_view reason) override { SetFileAside(reason); }
+    void ReportWrites(std::function<void(const std::string& error)> report) override {
+        SetWriteReport(std::move(report));
+    }
 };
 
 }  // namespace sixages::game

@@ -13,6 +13,8 @@
 #include "game/actors/TouchpadViewController.h"
 #include "game/screens/CanvasCamera.h"
 #include "game/screens/ECameraType.h"
+#include "game/screens/ScreenFeedback.h"
+#include "game/screens/hud/EdgeMarker.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceViewController.h"
 #include "game/screens/popups/CompleteGame.h"
@@ -25,6 +27,7 @@
 #include "game/simulation/Pause.h"
 #include "game/simulation/save/CommonPlayerData.h"
 #include "game/simulation/save/DataServices.h"
+#include "game/support/audio/IFeedbackSounds.h"
 #include "game/ui_framework/UiBindExtensions.h"
 #include "game/world/config/GameConfig.h"
 
@@ -69,11 +72,13 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     BindView<ResourceViewController, ResourceView>(container, "ui/ResourceView", canvas);
     BindView<JoystickViewController, JoystickView>(container, "ui/Joystick", canvas);
     BindView<InGameMenuViewController, InGameMenuView>(container, "ui/InGameMenu", canvas);
-    UiBindExtensions::BindUiView<FocusViewController, FocusView>(container, PrefabLibrary::Main().Load("ui/FocusView"),
-                                                                 nullptr, false);
+    UiBindExtensions::BindUiView<FocusViewController, FocusView>(
+        container, PrefabLibrary::Main().Load("ui/FocusView"), nullptr, false);
     BindView<ConsentPopUpViewController, ConsentPopUpTarget>(container, "ui/ConsentPopUp", canvas);
     BindView<TouchpadViewController, TouchpadView>(container, "ui/Touchpad", canvas);
     BindView<PauseButtonViewController, PauseButtonView>(container, "ui/PauseButton", canvas);
+    BindView<EdgeMarkerViewController, EdgeMarkerView>(container, "ui/EdgeMarker", canvas);
+    container.BindInterfacesAndSelf<ScreenFeedback, IInitializable>().NonLazy();
 }
 
 }  // namespace sixages::game

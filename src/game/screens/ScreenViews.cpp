@@ -1,5 +1,6 @@
 #include "game/screens/ScreenViews.h"
 
+#include "game/screens/hud/EdgeMarker.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/hud/ResourceView.h"
 #include "game/screens/popups/BlackScreen.h"
@@ -21,6 +22,7 @@ void RegisterScreenViews() {
     InGameMenuView::RegisterType();
     ConsentPopUpTarget::RegisterType();
     PauseButtonView::RegisterType();
+    EdgeMarkerView::RegisterType();
     FocusView::RegisterType();
 }
 

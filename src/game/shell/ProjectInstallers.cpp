@@ -1,7 +1,7 @@
 // The storage bindings keep their one home in ProjectStorageInstaller; this installer adds what the
-// application needs on top of it. The manager is also bound as itself because the loading scene's bar
-// reads its progress, which the interface does not offer. The helpers' behaviours belong to the project, so
-// their objects are kept across scene loads.
+// application needs on top of it. The default manager is also bound as itself because the loading scene's
+// bar reads its progress, which the interface does not offer; a substitute has no bar. The helpers'
+// behaviours belong to the project, so their objects are kept across scene loads.
 #include "game/shell/ProjectInstallers.h"
 
 #include <filesystem>
@@ -28,9 +28,8 @@ namespace {
 template <class T>
 void BindNewComponentOnNewObject(Container& container, const char* name) {
     container.Bind<T>()
-        .FromFactory([name](Container&) {
-            return Unowned(Scene::Persistent().CreateObject(name).AddComponent<T>());
-        })
+        .FromFactory(
+            [name](Container&) { return Unowned(Scene::Persistent().CreateObject(name).AddComponent<T>()); })
         .NonLazy();
 }
 
@@ -39,7 +38,8 @@ void BindNewComponentOnNewObject(Container& container, const char* name) {
 void ProjectInstaller::InstallBindings(Container& container) {
     ProjectStorageInstaller().InstallBindings(container);
     Social::Initialize();
-    container.BindInterfacesAndSelf<SceneLoadingManager, ISceneLoadingManager>().AsSingle();
+    ResourceSubstitute::BindSubstituteInterfacesTo<ISceneLoadingManager, SceneLoadingManager,
+                                                   SceneLoadingManager>(container);
     ResourceSubstitute::BindFromSubstitute<IUserFiles>(container, PlatformUserFiles());
 }
 

@@ -9,7 +9,7 @@ namespace sixages::game {
 
 /// Binds, in this order: the storage services (ProjectStorageInstaller) with the social layer initialised
 /// after the player-progress service; SceneLoadingManager behind ISceneLoadingManager through
-/// ResourceSubstitute, and as itself.
+/// ResourceSubstitute (a registered instance or class wins), the default also as itself.
 class ProjectInstaller final : public IInstaller {
 public:
     void InstallBindings(Container& container) override;

@@ -97,14 +97,19 @@ public:
         auto registered = GetSubstituteData<TContract>();
         binding.FromInstance(registered ? std::move(registered) : std::move(instance));
     }
-    /// Binds TContract (single) to the class registered for it, else to TConcrete.
-    template <class TContract, class TConcrete>
+    /// Binds TContract to the instance registered for it, else (single) to the class registered for it,
+    /// else to TConcrete, which then answers TAlso too (e.g. itself).
+    template <class TContract, class TConcrete, class... TAlso>
     static void BindSubstituteInterfacesTo(Container& container) {
+        if (auto instance = GetSubstituteData<TContract>()) {
+            container.Bind<TContract>().FromInstance(std::move(instance));
+            return;
+        }
         const auto found = Types().find(typeid(TContract));
         if (found != Types().end()) {
             found->second.bind(container);
         } else {
-            container.BindInterfaces<TConcrete, TContract>().AsSingle();
+            container.BindInterfaces<TConcrete, TContract, TAlso...>().AsSingle();
         }
     }
     /// Binds each instance's own type to the instance registered for that type, else to the instance.

@@ -1,5 +1,6 @@
 #include "game/simulation/EcsMainBootstrap.h"
 
+#include "engine/core/FrameProfile.h"
 #include "game/simulation/EcsExtensions.h"
 #include "game/simulation/components/UIdComponent.h"
 
@@ -23,7 +24,10 @@ void EcsMainBootstrap::Initialize() {
     _initUpdateSystems->Init();
 }
 
-void EcsMainBootstrap::Tick() { _initUpdateSystems->Run(); }
+void EcsMainBootstrap::Tick() {
+    const ProfileScope scope("ecs run");
+    _initUpdateSystems->Run();
+}
 
 void EcsMainBootstrap::Dispose() {
     if (!_initUpdateSystems) {

@@ -2,9 +2,26 @@
 // SetState, so that it is current and still on the stack for the next back.
 #include "game/ui_framework/UiControllerBase.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ui_framework/IUiView.h"
 
 namespace sixages::game {
+namespace {
+
+// Only the focused window's controls can take the selection: the controls of a window left visible behind
+// a pop-up are out of the arrows' and the gamepad's reach, so focus stays inside the pop-up.
+void KeepSelectionToFocus(IUiView& view, bool inFocus) {
+    auto* component = dynamic_cast<Component*>(&view);
+    if (component == nullptr) {
+        return;
+    }
+    SceneObject& object = component->GetSceneObject();
+    CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    (group != nullptr ? *group : object.AddComponent<CanvasGroup>()).SetInteractable(inFocus);
+}
+
+}  // namespace
 
 void UiControllerBase::SetState(const UiControllerState& state) {
     _currentState = state;
@@ -31,6 +48,7 @@ void UiControllerBase::ProcessState() {
     }
     if (_inFocus != _currentState->InFocus) {
         _inFocus = _currentState->InFocus;
+        KeepSelectionToFocus(GetView(), _inFocus);
         OnHasFocus(_inFocus);
     }
 }

@@ -21,8 +21,10 @@ public:
     void SetState(const UiControllerState& state) override;
     /// Orders the view by the current state's order when that state is active.
     void ProcessStateOrder() override;
-    /// Shows or hides the view when the current state's IsActive differs from IsActive, then calls
-    /// OnHasFocus when its InFocus differs from InFocus. Nothing before the first state.
+    /// Shows or hides the view when the current state's IsActive differs from IsActive, then, when its
+    /// InFocus differs from InFocus, lets the view's controls take the selection only while it has the
+    /// focus (through a CanvasGroup on the view's object) and calls OnHasFocus. Nothing before the first
+    /// state.
     void ProcessState() override;
     /// Pops the current state; the one below becomes current again, or the default state (hidden,
     /// unfocused, order 0) when none is left.

@@ -52,7 +52,8 @@ Tween UiExtensions::ScrollToCenter(ScrollRect& scrollRect, const RectTransform& 
     const Ref<ScrollRect> scroll(scrollRect);
     return TweenFloat([scroll, axis] { return scroll->NormalizedPosition(axis); },
                       [scroll, axis](float value) { scroll->SetNormalizedPosition(axis, value); }, to,
-                      duration, TweenTarget(&scrollRect, [scroll] { return scroll.Get() != nullptr; }));
+                      duration, TweenTarget(&scrollRect, [scroll] { return scroll.Get() != nullptr; }))
+        .SetIgnoreTimeScale();
 }
 
 }  // namespace sixages::game

@@ -2,56 +2,44 @@
 /// List collections: items in creation order (UiListCollection), a list resized to a count
 /// (UiResizableListCollection) and a list of items placed beforehand (UiStaticCollection).
 
-#include <algorithm>
 #include <cstddef>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "game/ui_framework/UiCollectionBase.h"
 #include "game/ui_framework/UiCollectionContracts.h"
+#include "game/ui_framework/UiItemList.h"
 
 namespace sixages::game {
 
 namespace detail {
 
-/// The position of `view` in `views`; std::out_of_range when absent.
-template <class TView>
-std::size_t PositionOf(const std::vector<TView*>& views, const TView& view) {
-    const auto found = std::ranges::find(views, &view);
-    if (found == views.end()) {
-        throw std::out_of_range("[UiCollection] The view is not in the collection");
-    }
-    return static_cast<std::size_t>(found - views.begin());
-}
-
-/// Destroys the item at `index` and removes it from `views`; std::out_of_range past the end.
-template <class TView>
-void DestroyAt(std::vector<TView*>& views, std::size_t index) {
-    TView* view = views.at(index);
-    view->Destroy();
-    views.erase(views.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-}  // namespace detail
-
-namespace detail {
-
-/// The list operations shared by the creating list families; Interface is the contract they fulfil.
-template <class TView, class Interface>
-class UiListCollectionBase : public UiCollectionBase<TView>, public Interface {
+/// The list operations shared by the list families over their UiItemList; Base is the behaviour they
+/// derive from and Interface the contract they fulfil.
+template <class TView, class Base, class Interface>
+class UiListOperations : public Base, public Interface {
 public:
-    TView& At(std::size_t index) const override { return *_views.at(index); }
-    std::size_t Count() const override { return _views.size(); }
-    std::vector<TView*> Items() const override { return _views; }
-    void RemoveAt(std::size_t index) override { DestroyAt(_views, index); }
-    void Remove(TView& view) override { RemoveAt(PositionOf(_views, view)); }
+    TView& At(std::size_t index) const override { return _views.At(index); }
+    std::size_t Count() const override { return _views.Count(); }
+    std::vector<TView*> Items() const override { return _views.Items(); }
+    /// Destroys the item at `index` and takes it out; std::out_of_range past the end.
+    void RemoveAt(std::size_t index) override { _views.TakeAt(index).Destroy(); }
+    void Remove(TView& view) override { RemoveAt(_views.PositionOf(view)); }
+
+protected:
+    UiItemList<TView> _views;
+};
+
+/// The creating list families: Clear destroys every item.
+template <class TView, class Interface>
+class UiListCollectionBase : public UiListOperations<TView, UiCollectionBase<TView>, Interface> {
+public:
     /// Destroys every item, in list order, and empties the list.
     void Clear() override {
-        for (TView* view : _views) {
+        for (TView* view : this->_views.Items()) {
             view->Destroy();
         }
-        _views.clear();
+        this->_views.Clear();
     }
 
 protected:
@@ -65,11 +53,8 @@ protected:
     }
     void OnCreated(TView& view) override {
         UiCollectionBase<TView>::OnCreated(view);
-        _views.push_back(&view);
+        this->_views.Add(view);
     }
-
-private:
-    std::vector<TView*> _views;
 };
 
 }  // namespace detail
@@ -100,18 +85,12 @@ public:
 
 /// Items placed beforehand (in a template or by code) into Views. Clear only empties the list.
 template <class TView>
-class UiStaticCollection : public Behaviour, public IUiStaticCollection<TView> {
+class UiStaticCollection : public detail::UiListOperations<TView, Behaviour, IUiStaticCollection<TView>> {
 public:
-    /// The items.
-    std::vector<TView*> Views;
-
-    TView& At(std::size_t index) const override { return *Views.at(index); }
-    std::size_t Count() const override { return Views.size(); }
-    std::vector<TView*> Items() const override { return Views; }
-    void RemoveAt(std::size_t index) override { detail::DestroyAt(Views, index); }
-    void Remove(TView& view) override { RemoveAt(detail::PositionOf(Views, view)); }
+    /// The items, to place them.
+    detail::UiItemList<TView>& Views() { return this->_views; }
     /// Empties the list; the items stay.
-    void Clear() override { Views.clear(); }
+    void Clear() override { this->_views.Clear(); }
 };
 
 }  // namespace sixages::game

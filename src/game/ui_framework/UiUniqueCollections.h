@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "game/ui_framework/UiCollectionBase.h"
 #include "game/ui_framework/UiCollectionContracts.h"
 
@@ -26,56 +27,61 @@ namespace detail {
     throw std::out_of_range("[UiCollection] No item has that key");
 }
 
-/// Items by key, in key order (`kOrdered` false) or in insertion order.
+/// Items by key, in key order (`kOrdered` false) or in insertion order, held through handles: an item
+/// whose object was destroyed from outside is dropped on the next access and never touched.
 template <class TKey, class TView, bool kOrdered>
 class KeyedItems {
 public:
     void Add(TView& view) {
-        if (Locate(view.Key()) != _views.end()) {
+        if (Locate(view.Key()) != Live().end()) {
             ThrowDuplicateKey();
         }
         if constexpr (kOrdered) {
-            _views.emplace_back(view.Key(), &view);
+            _views.emplace_back(view.Key(), Ref<TView>(&view));
         } else {
-            _views.emplace(view.Key(), &view);
+            _views.emplace(view.Key(), Ref<TView>(&view));
         }
     }
     TView* Find(const TKey& key) const {
         const auto found = Locate(key);
-        return found == _views.end() ? nullptr : found->second;
+        return found == Live().end() ? nullptr : found->second.Get();
     }
     TView* Take(const TKey& key) {
         const auto found = Locate(key);
-        if (found == _views.end()) {
+        if (found == Live().end()) {
             ThrowMissingKey();
         }
-        TView* view = found->second;
+        TView* view = found->second.Get();
         _views.erase(found);
         return view;
     }
     std::vector<TView*> Items() const {
         std::vector<TView*> items;
-        for (const auto& entry : _views) {
-            items.push_back(entry.second);
+        for (const auto& entry : Live()) {
+            items.push_back(entry.second.Get());
         }
         return items;
     }
-    std::size_t Count() const { return _views.size(); }
+    std::size_t Count() const { return Live().size(); }
     void Clear() { _views.clear(); }
 
 private:
     using Entries =
-        std::conditional_t<kOrdered, std::vector<std::pair<TKey, TView*>>, std::map<TKey, TView*>>;
+        std::conditional_t<kOrdered, std::vector<std::pair<TKey, Ref<TView>>>, std::map<TKey, Ref<TView>>>;
 
+    Entries& Live() const {
+        std::erase_if(_views, [](const auto& entry) { return !entry.second; });
+        return _views;
+    }
     auto Locate(const TKey& key) const {
         if constexpr (kOrdered) {
-            return std::ranges::find(_views, key, &std::pair<TKey, TView*>::first);
+            return std::ranges::find(Live(), key, &std::pair<TKey, Ref<TView>>::first);
         } else {
-            return _views.find(key);
+            return Live().find(key);
         }
     }
 
-    Entries _views;
+    mutable Entries _views;
 };
 
 /// A keyed collection that makes its items; Store is a KeyedItems, and `kLenient`

@@ -11,6 +11,10 @@
 
 #include "../json/TempDirectory.h"
 #include "engine/app/Application.h"
+#include "engine/app/InstanceLock.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sixages {
 namespace {
@@ -95,15 +99,53 @@ TEST(Application, QuitIsRememberedUntilReset) {
 }
 
 // A headless run once ignored Ctrl-C and `timeout`: SDL's handlers only queue an event it never reads.
-TEST(Application, QuitSignalsAskForAQuitAsQuitDoes) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+// SIGHUP (a closed terminal) once killed the game midway.
+TEST(Application, QuitSignalsAskForAQuitAsQuitDoesAndAreRemembered) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Application::ResetQuit();
         Application::CatchQuitSignals();
         std::raise(signal);
         EXPECT_TRUE(Application::IsQuitRequested()) << signal;
+        EXPECT_EQ(Application::QuitSignal(), signal);
         Application::ResetQuit();
         EXPECT_FALSE(Application::IsQuitRequested());
+        EXPECT_EQ(Application::QuitSignal(), 0);
     }
+}
+
+// Two games on one data directory once ran side by side, the last writer winning.
+TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    const TempDirectory temp;
+    const fs::path data = temp.Path() / "files";
+    auto first = InstanceLock::Acquire(data);
+    try {
+        InstanceLock::Acquire(data);
+        ADD_FAILURE() << "a second lock was granted";
+    } catch (const InstanceLockHeld& held) {
+        EXPECT_EQ(std::string(held.what()), "Six Ages is already running on the data directory " +
+                                                data.string() + " (process " + std::to_string(::getpid()) +
+                                                "); close it first, or give this one another --data-dir");
+    }
+    EXPECT_NO_THROW(InstanceLock::Acquire(temp.Path() / "other")) << "another directory is free";
+    first.reset();
+    EXPECT_NO_THROW(InstanceLock::Acquire(data)) << "released with its holder";
+    EXPECT_EQ(fs::status(data / InstanceLock::kFileName).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(InstanceLock, ALockFileLeftByAProcessThatDiedNeverBlocks) {
+    const TempDirectory temp;
+    const fs::path data = temp.Path() / "files";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const auto lock = InstanceLock::Acquire(data);
+        ::kill(::getpid(), SIGKILL);  // dies holding it, with no chance to clean up
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(data / InstanceLock::kFileName)) << "the file stays";
+    EXPECT_NO_THROW(InstanceLock::Acquire(data));
 }
 
 }  // namespace

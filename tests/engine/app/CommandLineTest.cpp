@@ -10,10 +10,10 @@ namespace sixages {
 namespace {
 
 TEST(CommandLine, ParsesEveryFlag) {
-    const AppOptions o =
-        ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--dt", "0.02", "--data-dir",
-                          "/tmp/x", "--record", "in.jsonl", "--scene", "Demo", "--debug-draw", "--version",
-                          "--autoplay", "--report", "run.json"});
+    const AppOptions o = ParseCommandLine(
+        {"--headless", "--frames",   "120",      "--seed",   "7",        "--dt",    "0.02",
+         "--data-dir", "/tmp/x",     "--record", "in.jsonl", "--scene",  "Demo",    "--debug-draw",
+         "--version",  "--autoplay", "--report", "run.json", "--window", "960x540", "--fullscreen"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 7u);
@@ -25,6 +25,9 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.reportPath, "run.json");
+    EXPECT_EQ(o.windowWidth, 960);
+    EXPECT_EQ(o.windowHeight, 540);
+    EXPECT_TRUE(o.fullscreen);
     EXPECT_FALSE(o.help);
 }
 
@@ -40,6 +43,11 @@ TEST(CommandLine, WithoutASceneTheRunStartsAtTheSplash) {
     EXPECT_EQ(ParseCommandLine({"--headless", "--frames", "300"}).scene, "SplashScene");
     EXPECT_EQ(ParseCommandLine({}).scene, kDefaultScene);
     EXPECT_NE(UsageText().find("--scene NAME"), std::string::npos);
+}
+
+// The files kept beside the data directory once littered /tmp: the help says where they go.
+TEST(CommandLine, TheHelpNamesTheFilesKeptBesideTheDataDirectory) {
+    EXPECT_NE(UsageText().find("DIRcommonPlayerData, DIRplayerSettings"), std::string::npos);
 }
 
 // Flags that go together badly are rejected whichever comes first.
@@ -70,6 +78,11 @@ TEST(CommandLine, RejectsBadValuesAndClashingFlagsNamingTheFlag) {
         {{"--autoplay", "--replay", "r.jsonl"}, "--autoplay gives the input itself; drop --replay"},
         {{"--report", "run.json"}, "--report summarises an autoplay run; add --autoplay"},
         {{"--autoplay", "--report"}, "--report needs a value"},
+        {{"--window", "960"}, "--window needs WIDTHxHEIGHT, got \"960\""},
+        {{"--window", "960x"}, "--window needs a number"},
+        {{"--window", "-5x540"}, "--window sides must lie in 160..8192, got -5x540"},
+        {{"--window", "100x540"}, "--window sides must lie in 160..8192, got 100x540"},
+        {{"--window", "960x99999"}, "--window sides must lie in 160..8192"},
     };
     for (const auto& [args, message] : cases) {
         try {

@@ -75,7 +75,8 @@ TEST_F(InputRecordingFile, MalformedLinesFailNamingTheFileAndLine) {
              "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"PointerUp\",\"pointer\":0,\"x\":1,\"y\":2}]}",
          ":2: \"dx\" is missing"},
         {header + "{\"frame\":1,\"dt\":1e30,\"events\":[]}\n", ":2: \"dt\" must be at most 1 s, got 1e+30"},
-        {header + "{\"frame\":1,\"dt\":1e39,\"events\":[]}\n", ":2: \"dt\" must be a number within the float range"},
+        {header + "{\"frame\":1,\"dt\":1e39,\"events\":[]}\n",
+         ":2: \"dt\" must be a number within the float range"},
         {header + "{\"frame\":1,\"dt\":1e400,\"events\":[]}\n", ":2: Cannot read JSON"},
         {header + "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"PointerUp\",\"pointer\":0,\"x\":1e39,"
                   "\"y\":2,\"dx\":0,\"dy\":0,\"button\":0}]}",
@@ -84,6 +85,13 @@ TEST_F(InputRecordingFile, MalformedLinesFailNamingTheFileAndLine) {
          ":2: \"y\" is missing"},
         {header + "{\"frame\":1,\"dt\":0.1,\"events\":[{\"kind\":\"Steer\",\"x\":1,\"y\":1}]}",
          ":2: a Steer direction must not be longer than 1"},
+        // Once a headless replay ran for hours towards the last frame.
+        {header + frame1 + "{\"frame\":2147483647,\"dt\":0.1,\"events\":[]}\n",
+         ":3: \"frame\" must be a whole number from 1 to 10000000"},
+        {header + "{\"frame\":10000001,\"dt\":0.1,\"events\":[]}\n",
+         ":2: \"frame\" must be a whole number from 1 to 10000000"},
+        {header + frame1 + std::string(InputRecording::kMaxLineBytes + 1, ' ') + "\n" + frame1,
+         ":3: the line is longer than 1048576 bytes"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -101,9 +109,11 @@ TEST_F(InputRecordingFile, TheRecorderRefusesWhatTheReaderWouldRefuse) {
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<std::pair<InputFrame, std::string>> cases = {
         {{1, 2.0f, {}}, "\"dt\" must be at most 1 s"},
-        {{1, 0.1f, {Pointer(PointerMove, 0, {inf, 0.0f}, {0, 0})}}, "\"x\" must be a number within the float range"},
+        {{1, 0.1f, {Pointer(PointerMove, 0, {inf, 0.0f}, {0, 0})}},
+         "\"x\" must be a number within the float range"},
         {{1, 0.1f, {Pointer(PointerMove, 0, {0.0f, 0.0f}, {0, -inf})}}, "\"dy\" must be a number"},
         {{1, 0.1f, {Steering({2.0f, 0.0f})}}, "a Steer direction must not be longer than 1"},
+        {{InputRecording::kMaxFrame + 1, 0.1f, {}}, "\"frame\" must be a whole number from 1 to 10000000"},
     };
     for (const auto& [frame, message] : cases) {
         InputRecorder recorder(path_, 1);
@@ -114,6 +124,22 @@ TEST_F(InputRecordingFile, TheRecorderRefusesWhatTheReaderWouldRefuse) {
             EXPECT_NE(std::string(e.what()).find(path_ + ": " + message), std::string::npos) << e.what();
         }
     }
+}
+
+// Lines are read a chunk at a time: lines across chunk borders, the last one without its end, and the
+// highest frame number a recording may hold.
+TEST_F(InputRecordingFile, ALongRecordingIsReadLineByLineUpToTheHighestFrame) {
+    std::string text = "{\"version\":1,\"seed\":7}\n";
+    const std::string padding(40000, ' ');
+    for (int frame = 1; frame <= 10; ++frame) {
+        text += "{\"frame\":" + std::to_string(frame) + ",\"dt\":0.1,\"events\":[]}" + padding + "\n";
+    }
+    text += "{\"frame\":" + std::to_string(InputRecording::kMaxFrame) + ",\"dt\":0.5,\"events\":[]}";
+    const InputRecording recording = InputRecording::Read(Write(text));
+    ASSERT_EQ(recording.frames.size(), 11u);
+    EXPECT_EQ(recording.frames[9].frame, 10);
+    EXPECT_EQ(recording.LastFrame(), 10'000'000);
+    EXPECT_EQ(recording.frames.back().dt, 0.5f);
 }
 
 TEST_F(InputRecordingFile, AMissingFileFailsNamingIt) {

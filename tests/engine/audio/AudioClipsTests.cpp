@@ -37,6 +37,21 @@ TEST_F(AudioClips, LoadsAClipByResourcePathOnceAndSharesIt) {
     EXPECT_EQ(device_->loaded, std::vector<std::filesystem::path>{file});
 }
 
+TEST_F(AudioClips, AStreamedClipIsOpenedAsAStreamAndKeptApartFromTheDecodedOne) {
+    const auto file = assets_.AddTone("Sound/Music/ages12", 0.1f);
+
+    const auto streamed = sixages::AudioClips::LoadStreamed("Sound/Music/ages12");
+    EXPECT_EQ(sixages::AudioClips::LoadStreamed("Sound/Music/ages12"), streamed);
+    EXPECT_TRUE(streamed->Streamed());
+    EXPECT_EQ(device_->streamed, std::vector<std::filesystem::path>{file});
+    EXPECT_TRUE(device_->loaded.empty()) << "nothing decoded";
+
+    const auto decoded = sixages::AudioClips::Load("Sound/Music/ages12");
+    EXPECT_NE(decoded, streamed);
+    EXPECT_FALSE(decoded->Streamed());
+    EXPECT_THROW(sixages::AudioClips::LoadStreamed("Sound/Music/none"), std::runtime_error);
+}
+
 TEST_F(AudioClips, PrefersTheWavAndFallsBackToTheOgg) {
     const auto wav = assets_.AddTone("Sound/Ui/both", 0.1f, ".wav");
     assets_.AddTone("Sound/Ui/both", 0.1f, ".ogg");

@@ -20,6 +20,10 @@ public:
         loaded.push_back(file);
         return nextClip_++;
     }
+    ClipId LoadStream(const std::filesystem::path& file) override {
+        streamed.push_back(file);
+        return nextClip_++;
+    }
     void FreeClip(ClipId clip) override {
         std::erase_if(sounds, [clip](const auto& s) { return s.second.clip == clip; });
     }
@@ -43,6 +47,7 @@ public:
 
     // Every file loaded, in order.
     std::vector<std::filesystem::path> loaded;
+    std::vector<std::filesystem::path> streamed;
     // The voices still playing.
     std::map<VoiceId, Sound> sounds;
 

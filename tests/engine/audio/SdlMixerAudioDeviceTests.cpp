@@ -77,6 +77,40 @@ TEST_F(SdlMixerAudioDevice, FreeingAClipStopsItsVoices) {
     EXPECT_THROW(device_.Play(tone, 1.0f, false, false), std::out_of_range);
 }
 
+TEST_F(SdlMixerAudioDevice, AStreamedClipPlaysPausesAndStopsBesideDecodedOnes) {
+    const ClipId music = device_.LoadStream(assets_.Root() / "tone.wav");
+    const VoiceId effect = device_.Play(LoadTone(), 1.0f, true, false);
+    const VoiceId track = device_.Play(music, 0.5f, true, true);
+    ASSERT_NE(track, kNoVoice);
+    EXPECT_NE(track, effect);
+    EXPECT_TRUE(device_.IsPlaying(track));  // held paused from the start
+
+    device_.SetPaused(track, false);
+    device_.SetVolume(track, 1.0f);
+    EXPECT_TRUE(device_.IsPlaying(track));
+    device_.Stop(effect);
+    EXPECT_TRUE(device_.IsPlaying(track));
+    device_.Stop(track);
+    EXPECT_FALSE(device_.IsPlaying(track));
+}
+
+TEST_F(SdlMixerAudioDevice, OneStreamSoundsAtATimeAndFreeingItStopsIt) {
+    const ClipId first = device_.LoadStream(assets_.Root() / "tone.wav");
+    const ClipId second = device_.LoadStream(assets_.Root() / "tone.wav");
+    const VoiceId old = device_.Play(first, 1.0f, true, false);
+    const VoiceId now = device_.Play(second, 1.0f, true, false);
+    EXPECT_FALSE(device_.IsPlaying(old));
+    EXPECT_TRUE(device_.IsPlaying(now));
+    device_.Stop(old);  // stale: leaves the later stream alone
+    EXPECT_TRUE(device_.IsPlaying(now));
+
+    device_.FreeClip(first);
+    EXPECT_TRUE(device_.IsPlaying(now));
+    device_.FreeClip(second);
+    EXPECT_FALSE(device_.IsPlaying(now));
+    EXPECT_THROW(device_.Play(second, 1.0f, false, false), std::out_of_range);
+}
+
 TEST_F(SdlMixerAudioDevice, AFileThatIsNotSoundFailsNamingTheFile) {
     const auto file = assets_.Root() / "notes.wav";
     std::ofstream(file) << "not a sound at all";
@@ -85,6 +119,12 @@ TEST_F(SdlMixerAudioDevice, AFileThatIsNotSoundFailsNamingTheFile) {
         FAIL() << "decoded";
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), ::testing::StartsWith("cannot decode sound file " + file.string() + ": "));
+    }
+    try {
+        device_.LoadStream(file);
+        FAIL() << "opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), ::testing::StartsWith("cannot open sound file " + file.string() + ": "));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "TempDirectory.h"
+
+#include <sys/stat.h>
 
 namespace sixages {
 namespace {
@@ -63,9 +66,9 @@ TEST_F(Files, StaleTemporariesOfAFileAreRemovedAndNothingElse) {
     }
     EXPECT_EQ(RemoveStaleTemporaries(file), 2);
     EXPECT_THAT(Entries(temp_.Path()),
-                ElementsAre("filescommonPlayerData", "filescommonPlayerData.backup", "filescommonPlayerData.corrupt",
-                            "filescommonPlayerData.tmp-a1-2c3", "filescommonPlayerData.tmp-a1B2c3d",
-                            "gameState.tmp-a1B2c3", "other"))
+                ElementsAre("filescommonPlayerData", "filescommonPlayerData.backup",
+                            "filescommonPlayerData.corrupt", "filescommonPlayerData.tmp-a1-2c3",
+                            "filescommonPlayerData.tmp-a1B2c3d", "gameState.tmp-a1B2c3", "other"))
         << "a user's own \".backup\" has six letters too, and stays";
     EXPECT_EQ(RemoveStaleTemporaries(At("missing/dir/file")), 0) << "a missing directory has none";
 }
@@ -81,6 +84,45 @@ TEST_F(Files, KeepAsideNeverReplacesAFileKeptBefore) {
     EXPECT_EQ(ReadTextFile(file.string() + ".corrupt.2"), "third");
     EXPECT_FALSE(FileExists(file));
     EXPECT_THAT(KeepAside(file), HasSubstr("could not keep it aside: Cannot move file " + file.string()));
+}
+
+// Before, every bad start added one more file and finding a free number probed each earlier one.
+TEST_F(Files, KeepAsideKeepsTheNewestThreeOfAFileAndTouchesNoOtherName) {
+    const fs::path file = At("progress");
+    WriteTextFile(At("progress.corrupt"), "0");
+    for (int n = 1; n <= 2000; ++n)
+        std::ofstream(At("progress.corrupt." + std::to_string(n))) << n;  // quicker than a durable write
+    const std::vector<std::string> others = {"other.corrupt", "progress.corrupt.01", "progress.corrupt.x",
+                                             "progress.corrupt.", "progressX.corrupt.9"};
+    for (const std::string& name : others) WriteTextFile(At(name), "theirs");
+    WriteTextFile(file, "newest");
+    EXPECT_EQ(KeepAside(file), "kept it as " + file.string() + ".corrupt.2001");
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(),
+                    {"progress.corrupt.1999", "progress.corrupt.2000", "progress.corrupt.2001"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(temp_.Path()), expected);
+    EXPECT_EQ(ReadTextFile(file.string() + ".corrupt.2001"), "newest");
+    EXPECT_EQ(ReadTextFile(At("progress.corrupt.01")), "theirs");
+}
+
+TEST_F(Files, StoredFilesAreOwnerOnlyWhateverTheUmaskAndTheModeBefore) {
+    const mode_t previous = ::umask(022);
+    const fs::path plain = At("gameState.new"), atomic = At("commonPlayerData"),
+                   appended = At("events.jsonl");
+    WriteTextFile(plain, "x");
+    fs::permissions(plain, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    WriteTextFile(plain, "y");
+    WriteTextFileAtomic(atomic, "z");
+    AppendTextFile(appended, "a\n");
+    AppendTextFile(appended, "b\n");
+    ::umask(previous);
+    EXPECT_EQ(ReadTextFile(appended), "a\nb\n");
+    for (const fs::path& path : {plain, atomic, appended}) {
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << path;
+    }
 }
 
 TEST_F(Files, PlainWriteDiscardsLongerEarlierContent) {

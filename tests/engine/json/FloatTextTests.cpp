@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ParamNames.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{std::numeric_limits<float>::max(), "3.402823e+38"},
                       FloatCase{std::numeric_limits<float>::denorm_min(), "1.401298e-45"},
                       FloatCase{std::numeric_limits<float>::quiet_NaN(), "nan"}, FloatCase{kInfinity, "inf"},
-                      FloatCase{-kInfinity, "-inf"}));
+                      FloatCase{-kInfinity, "-inf"}),
+    [](const auto& info) { return "as_" + sixages::test::NameOf(info.param.text); });
 
 // Floats spread over the whole finite range, both signs, by stepping through their bit patterns.
 template <class Check>
@@ -91,7 +93,8 @@ TEST_P(ParseFloatRejects, TextThatIsNotExactlyOneFloat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FloatText, ParseFloatRejects,
-                         ::testing::Values("", "-", "abc", "1,5", " 1", "1 ", "+1", "0x1p3", "1|2", "1e39"));
+                         ::testing::Values("", "-", "abc", "1,5", " 1", "1 ", "+1", "0x1p3", "1|2", "1e39"),
+                         sixages::test::IndexedTextName{});
 
 TEST(FloatText, VectorsAndRotationsJoinTheirComponentsWithBars) {
     EXPECT_EQ(JoinFloats(Vector3{1.5f, -0.25f, 1e-05f}), "1.5|-0.25|1e-05");

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "ParamNames.h"
 
 namespace sixages {
 namespace {
@@ -53,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("Marks":[0,false,null,{"Level":0}],"Title":"Âge de pierre"})"},
         OmitCase{JsonOmit::NullsAndDefaults,
                  R"({"Prefab":"MainCamera","Timer":{"Minutes":1,"Seconds":5},"Uid":{},"Name":"","Tasks":[],)"
-                 R"("Marks":[0,false,null,{}],"Title":"Âge de pierre"})"}));
+                 R"("Marks":[0,false,null,{}],"Title":"Âge de pierre"})"}),
+    ([](const auto& info) {
+        constexpr const char* kNames[] = {"nothing_left_out", "nulls_left_out",
+                                          "nulls_and_defaults_left_out"};
+        return std::string(kNames[static_cast<int>(info.param.omit)]);  // in the order of the values
+    }));
 
 TEST(JsonText, WriteRejectsStringsThatAreNotUtf8) {
     EXPECT_THROW(WriteJsonText(Json{{"Name", "\xff"}}), std::invalid_argument);
@@ -72,7 +78,8 @@ TEST_P(ReadJsonTextRejects, TextThatIsNotExactlyOneJsonValue) {
 
 INSTANTIATE_TEST_SUITE_P(JsonText, ReadJsonTextRejects,
                          ::testing::Values("", "{", R"({"a":1,})", R"({"a":1} {})", R"({"a":1}x)", "{'a':1}",
-                                           "[1 2]", "\"\xff\"", "1e400", R"({"a":[-1e400]})"));
+                                           "[1 2]", "\"\xff\"", "1e400", R"({"a":[-1e400]})"),
+                         sixages::test::IndexedTextName{});
 
 }  // namespace
 }  // namespace sixages

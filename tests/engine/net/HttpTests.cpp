@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "LoopbackServer.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpAddress.h"
+#include "engine/net/RedactedUrl.h"
 
 namespace sixages {
 namespace {
@@ -117,27 +119,42 @@ TEST(HttpAddress, HttpsAnywhereAndPlainHttpOnlyOnLoopback) {
     for (const auto& c : cases) EXPECT_EQ(!HttpAddress::Refusal(c.url).has_value(), c.allowed) << c.url;
 }
 
-TEST(HttpAddress, LoggedAddressesKeepNoUserInfoQueryValueOrFragment) {
+TEST(RedactedUrl, KeepsSchemeHostPortAndPathAndDropsUserQueryValuesAndFragment) {
     const struct {
         const char* url;
-        const char* logged;
+        const char* shown;
     } cases[] = {
-        {"https://example.org/json?key=s3cret&lang=en", "https://example.org/json?key=***&lang=***"},
-        {"https://user:pass@example.org:8443/a", "https://example.org:8443/a"},
-        {"https://a@b@example.org?token", "https://example.org?***"},
-        {"https://example.org/cb#access_token=x", "https://example.org/cb#***"},
-        {"https://example.org/p?q=1&&flag#f?g=2", "https://example.org/p?q=***&***&***#***"},
-        {"http://127.0.0.1:8080/plain", "http://127.0.0.1:8080/plain"},
-        {"not a url?x=1", "not a url?x=***"},
+        {"http://user:s3cretpass@127.0.0.1:8080/json.gp?key=APIKEY123",
+         "http://127.0.0.1:8080/json.gp?key=***"},
+        {"https://example.org/a/b?x=1&y=&z&&w=2#token=abc", "https://example.org/a/b?x=***&y=&***&&w=***"},
+        {"https://only-user@example.org", "https://example.org/"},
+        {"HTTPS://Example.org:443/p", "https://Example.org:443/p"},
+        {"ftp://u:p@[::1]:21/file", "ftp://[::1]:21/file"},
+        {"127.0.0.1:80/x?key=K", "127.0.0.1:80/x?key=***"},
+        {"not a url u:p@host/x?secret#frag", "host/x?***"},
+        {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(HttpAddress::ForLog(c.url), c.logged) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(RedactedUrl(c.url), c.shown) << c.url;
 }
 
-TEST_F(HttpTest, ARefusalNamesTheAddressWithoutItsSecrets) {
-    const HttpResponse response = Fetch(HttpRequest{"http://me:hunter2@192.0.2.1/x?key=abc"});
-    EXPECT_EQ(
-        response.Error,
-        "refused \"http://192.0.2.1/x?key=***\": only https addresses (or http on this machine) are fetched");
+TEST_F(HttpTest, ErrorsNameTheAddressWithoutItsSecrets) {
+    server.Answer("/fail", 500, "");
+    const int closedPort = LoopbackServer::ClosedPort();
+    const std::string secret = "s3cretpass", key = "APIKEY123";
+    const std::string answered =
+        "http://user:" + secret + "@127.0.0.1:" + std::to_string(server.Port()) + "/fail?key=" + key;
+    const std::string refused =
+        "http://user:" + secret + "@127.0.0.1:" + std::to_string(closedPort) + "/fail?key=" + key;
+    const std::string elsewhere = "http://user:" + secret + "@192.0.2.1/fail?key=" + key;
+    for (const std::string& url : {answered, refused, elsewhere}) {
+        SCOPED_TRACE(RedactedUrl(url));
+        const HttpResponse response = Fetch(HttpRequest{url});
+        EXPECT_TRUE(response.IsError());
+        EXPECT_NE(response.Error.find("/fail?key=***"), std::string::npos) << response.Error;
+        EXPECT_EQ(response.Error.find(secret), std::string::npos) << response.Error;
+        EXPECT_EQ(response.Error.find(key), std::string::npos) << response.Error;
+    }
+    EXPECT_EQ(Fetch(HttpRequest{answered}).Error, "HTTP 500 from " + RedactedUrl(answered));
 }
 
 TEST(HttpEscape, EveryReservedByteIsEncodedAndDecodesBack) {
@@ -145,6 +162,18 @@ TEST(HttpEscape, EveryReservedByteIsEncodedAndDecodesBack) {
     const std::string escaped = Http::EscapeURL(text);
     EXPECT_EQ(escaped, "a%20b%2Bc%26d%3Fe%3Df%23g%25h%0D%0Ai%2FGr%C3%B6%C3%9Fe~._-");
     EXPECT_EQ(Http::UnescapeURL(escaped), text);
+}
+
+TEST(HttpEscape, APercentSignWithoutTwoHexDigitsStaysAsItIs) {
+    const struct {
+        std::string_view text;
+        std::string_view decoded;
+    } cases[] = {
+        {"%", "%"},     {"%4", "%4"},   {"a%zzb", "a%zzb"}, {"%4g", "%4g"},
+        {"%41%", "A%"}, {"%%41", "%A"}, {"a+b", "a+b"},     {"%00", std::string_view("\0", 1)},
+        {"%e4%C3", "\xE4\xC3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Http::UnescapeURL(c.text), c.decoded) << c.text;
 }
 
 }  // namespace

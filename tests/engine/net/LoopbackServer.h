@@ -24,6 +24,9 @@ public:
     int Port() const;
     // Requests received so far, on any path.
     int Hits() const;
+    // A loopback port that was free a moment ago and has nothing listening on it: a connection to it is
+    // refused.
+    static int ClosedPort();
 
 private:
     struct Impl;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../json/TempDirectory.h"
+#include "ParamNames.h"
 #include "engine/core/Log.h"
 #include "engine/json/Files.h"
 
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(PreferenceStore, CorruptPreferenceFile,
                                            R"({"ints":{"a":2147483648}})", R"({"ints":{"a":1.5}})",
                                            R"({"floats":{"a":1.5}})", R"({"floats":{"a":"1,5"}})",
                                            R"({"strings":{"a":null}})", R"({"strings":["a"]})",
-                                           R"({"colours":{}})", R"({"ints":{"a":1e400}})"));
+                                           R"({"colours":{}})", R"({"ints":{"a":1e400}})"),
+                         sixages::test::IndexedTextName{});
 
 }  // namespace
 }  // namespace sixages

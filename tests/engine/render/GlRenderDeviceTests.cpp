@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,65 @@ TEST_F(GlRenderDevice, ADepthOnlyCameraDrawsOverTheCameraBeforeIt) {
 
     EXPECT_TRUE(SameColor(image.Pixel(270, 480), Color::White())) << "the box of the second camera";
     EXPECT_TRUE(SameColor(image.Pixel(10, 10), Color::Red())) << "the first camera's background";
+}
+
+// A red hero half behind a grey wall shows through it as a blue silhouette; where nothing hides it, it is
+// itself, and its own parts never silhouette one another.
+TEST_F(GlRenderDevice, ASilhouetteShowsOnlyWhereNearerSurfacesHideItsRenderer) {
+    SceneObject& eye = scene_.CreateObject("camera");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    eye.AddComponent<Camera>().SetBackgroundColor(Color::Black());
+    SceneObject& wall = scene_.CreateObject("wall");
+    wall.GetTransform().SetPosition({-0.5f, 0.0f, -1.0f});
+    wall.GetTransform().SetLocalScale({1.0f, 3.0f, 0.2f});
+    wall.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Box), Material{Color::Gray(), true});
+    Material hero{Color::Red(), true};
+    hero.silhouette = {0.0f, 0.0f, 1.0f, 0.5f};
+    SceneObject& body = scene_.CreateObject("hero");
+    body.GetTransform().SetLocalScale({1.6f, 1.0f, 1.0f});
+    body.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Box), hero);
+    SceneObject& arm = scene_.CreateObject("arm");
+    arm.GetTransform().SetPosition({0.5f, 0.0f, 1.0f});
+    arm.GetTransform().SetLocalScale({0.3f, 2.0f, 0.3f});
+    arm.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Box), hero);
+    sixages::Camera& camera = *eye.GetComponent<Camera>();
+
+    const Image image = RenderAfter(0);
+
+    const Color gray = Color::Gray();
+    EXPECT_TRUE(SameColor(PixelAt(image, camera.WorldToScreenPoint({-0.7f, 0.0f, 0.0f}, kPortrait)),
+                          {gray.r * 0.5f, gray.g * 0.5f, gray.b * 0.5f + 0.5f, 1.0f}, 3))
+        << "the hero behind the wall";
+    EXPECT_TRUE(SameColor(PixelAt(image, camera.WorldToScreenPoint({-0.5f, 1.2f, -1.0f}, kPortrait)), gray))
+        << "the wall where nothing stands behind it";
+    EXPECT_TRUE(
+        SameColor(PixelAt(image, camera.WorldToScreenPoint({0.4f, -0.3f, 0.0f}, kPortrait)), Color::Red()))
+        << "the hero in front of its own arm";
+}
+
+// A rim light brightens a surface where it turns away from the camera and leaves the middle as it was.
+TEST_F(GlRenderDevice, ARimLightsTheOutlineOfASurfaceAndNotItsMiddle) {
+    SceneObject& eye = scene_.CreateObject("camera");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -6.0f});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetBackgroundColor(Color::Black());
+    Material plain{Color{0.2f, 0.2f, 0.5f, 1.0f}, false};
+    Material rimmed = plain;
+    rimmed.rim = 1.0f;
+    for (const auto& [x, material] : {std::pair{-1.0f, plain}, std::pair{1.0f, rimmed}}) {
+        SceneObject& ball = scene_.CreateObject("ball");
+        ball.GetTransform().SetPosition({x, 0.0f, 0.0f});
+        ball.GetTransform().SetLocalScale({1.6f, 1.6f, 1.6f});
+        ball.AddComponent<MeshRenderer>(PrimitiveMesh(PrimitiveType::Sphere), material);
+    }
+
+    const Image image = RenderAfter(0);
+
+    const auto at = [&](float x, float y) {
+        return PixelAt(image, camera.WorldToScreenPoint({x, y, -0.2f}, kPortrait));
+    };
+    EXPECT_NEAR(Luminance(at(1.0f, 0.0f)), Luminance(at(-1.0f, 0.0f)), 6.0f) << "the middles";
+    EXPECT_GT(Luminance(at(1.0f, 0.7f)), Luminance(at(-1.0f, 0.7f)) + 30.0f) << "near the outlines";
 }
 
 // The UI's path: a texture made from RGBA bytes, drawn as a screen quad after post-processing, where a dark

@@ -207,6 +207,32 @@ TEST_F(RenderSystem, OverlaysDrawBeforeOrAfterPostProcessingUntilDisposed) {
               (std::vector<DeviceCall>{BeginFrame, BeginCamera, PostProcess, DrawScreenQuads, EndFrame}));
 }
 
+TEST_F(RenderSystem, RenderersWithASilhouetteDrawAfterTheOthersTheirSilhouettesFirst) {
+    AddCamera();
+    Material hero{Color::Red(), false};
+    hero.silhouette = {1.0f, 1.0f, 1.0f, 0.4f};
+    AddShape({0.0f, 0.0f, 0.0f}, PrimitiveType::Box, hero);
+    AddShape({1.0f, 0.0f, 0.0f}, PrimitiveType::Box);
+    AddShape({2.0f, 0.0f, 0.0f}, PrimitiveType::Sphere);
+    AddShape({3.0f, 0.0f, 0.0f}, PrimitiveType::Sphere, hero);
+
+    const RecordedFrame& frame = RenderFrame();
+
+    // Both of the hero's silhouettes come before either of its shapes, so neither silhouettes the other.
+    using enum DeviceCall;
+    EXPECT_EQ(frame.calls,
+              (std::vector<DeviceCall>{BeginFrame, BeginCamera, DrawMeshes, DrawMeshes, DrawSilhouettes,
+                                       DrawSilhouettes, DrawMeshes, DrawMeshes, PostProcess, EndFrame}));
+    ASSERT_EQ(frame.silhouetteDraws.size(), 2u);
+    ASSERT_EQ(frame.silhouetteDraws[0].instances.size(), 1u);
+    EXPECT_EQ(frame.silhouetteDraws[0].instances[0].color, hero.silhouette);
+    ASSERT_EQ(frame.meshDraws.size(), 4u);
+    EXPECT_EQ(frame.meshDraws[2].instances.at(0).color, (Color{1.0f, 0.0f, 0.0f, 0.0f}))
+        << "the hero itself, last, no rim";
+    EXPECT_EQ(frame.meshDraws[0].instances.size(), 1u) << "the plain box batches apart from the hero";
+    EXPECT_EQ(system_.LastFrameStats().drawCalls, 6);
+}
+
 TEST_F(RenderSystem, BlobShadowsLieOnTheGroundAndFadeAsTheObjectRises) {
     AddCamera();
     SceneObject& hero = scene_.CreateObject("hero");
@@ -233,6 +259,24 @@ TEST_F(RenderSystem, BlobShadowsLieOnTheGroundAndFadeAsTheObjectRises) {
     EXPECT_NEAR(jumping.sprites[0].center.y, 0.0f, 0.05f);
 
     hero.GetTransform().SetPosition({1.0f, 2.5f, 2.0f});
+    EXPECT_TRUE(RenderFrame().sprites.empty());
+}
+
+// The player walks on the ground plane at 0 with a shadow whose ground is the navigation mesh's height.
+TEST_F(RenderSystem, BlobShadowsShowUnderFeetJustBelowTheGroundButNotUnderParkedObjects) {
+    AddCamera();
+    SceneObject& hero = scene_.CreateObject("hero");
+    BlobShadow& shadow = hero.AddComponent<BlobShadow>();
+    shadow.SetOpacity(0.45f);
+    shadow.SetGroundHeight(0.03f);
+
+    hero.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    const RecordedFrame& standing = RenderFrame();
+    ASSERT_EQ(standing.sprites.size(), 1u);
+    EXPECT_FLOAT_EQ(standing.sprites[0].color.a, 0.45f);
+    EXPECT_GT(standing.sprites[0].center.y, 0.03f);
+
+    hero.GetTransform().SetPosition({0.0f, -5.0f, 0.0f});
     EXPECT_TRUE(RenderFrame().sprites.empty());
 }
 

@@ -223,6 +223,25 @@ TEST_F(TweenManager, KillAllStopsTheTweensAndSequencesOfItsTargetOnly) {
     }
 }
 
+TEST_F(TweenManager, ScaledTweensStandWithTheGameWhileOnesThatIgnoreTheScaleRunOn) {
+    Slot<float> world;
+    Slot<float> ui;
+    Slot<float> uiPart;
+    TweenFloat(world.Get(), world.Set(), 1.0f, 1.0f).SetEase(Ease::Linear);
+    TweenFloat(ui.Get(), ui.Set(), 1.0f, 1.0f).SetEase(Ease::Linear).SetIgnoreTimeScale();
+    sixages::TweenSequence()
+        .Append(TweenFloat(uiPart.Get(), uiPart.Set(), 1.0f, 1.0f).SetEase(Ease::Linear))
+        .SetIgnoreTimeScale();
+
+    sixages::TweenManager::Update(0.0f, 0.5f);  // the game's time stands, the frame lasts 0.5 s
+    EXPECT_EQ(world.value, 0.0f);
+    EXPECT_NEAR(ui.value, 0.5f, 1e-5f);
+    EXPECT_NEAR(uiPart.value, 0.5f, 1e-5f) << "a sequence's parts follow the sequence";
+    sixages::TweenManager::Update(0.25f, 0.25f);
+    EXPECT_NEAR(world.value, 0.25f, 1e-5f);
+    EXPECT_NEAR(ui.value, 0.75f, 1e-5f);
+}
+
 TEST_F(TweenManager, KillAllLeavesPartsOfASequenceToTheSequence) {
     const int key = 0;
     Slot<float> part;

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "../json/TempDirectory.h"
 #include "UiTestSupport.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLocator.h"
@@ -163,14 +166,20 @@ TEST(FontLocator, AMissingSettingsPathIsAnErrorNamingIt) {
     }
 }
 
+// The file is written here: __FILE__ may be relative to a build directory the test does not run in.
 TEST(Font, AFileThatIsNoFontIsAnErrorNamingIt) {
     EXPECT_THROW(Font("/no/such/font.ttf"), std::runtime_error);
+    // A file of its own: __FILE__ may be relative to where the compiler ran (ccache's base_dir).
+    const TempDirectory folder;
+    const std::string text = (folder.Path() / "text.ttf").string();
+    std::ofstream(text) << "plain text, no font tables\n";
     try {
-        Font font(__FILE__);
-        ADD_FAILURE() << "read a source file as a font";
+        Font font(text);
+        ADD_FAILURE() << "read a text file as a font";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("Not a TrueType font: ") + __FILE__);
+        EXPECT_EQ(std::string(e.what()), "Not a TrueType font: " + text);
     }
+    std::filesystem::remove(text);
 }
 
 }  // namespace

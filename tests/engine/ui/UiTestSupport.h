@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ParamNames.h"
 #include "engine/core/InputEvent.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -62,19 +63,8 @@ inline void ExpectRect(Rect actual, Rect expected, const std::string& which = {}
     EXPECT_NEAR(actual.height, expected.height, 1e-3f) << which;
 }
 
-// Names a parameterised case after its `what`, with everything but letters and digits turned into '_'.
-struct CaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-                c = '_';
-            }
-        }
-        return name;
-    }
-};
+// Names a parameterised case after its `what`.
+using CaseName = sixages::test::CaseName;
 
 // Logs "<name>.<event>" for every UI event it is given.
 class EventLog final : public Behaviour,

@@ -66,7 +66,8 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 class JoystickOnScreens : public Joystick, public ::testing::WithParamInterface<Screen> {};
 
-TEST_P(JoystickOnScreens, DoubledCoordinatesPutTheRingAtTheTouchAndTheKnobBesideIt) {
+// The canvas scales with the screen, so a touch's pixels become canvas units by its scale factor.
+TEST_P(JoystickOnScreens, ScreenCoordinatesPutTheRingAtTheTouchAndTheKnobBesideIt) {
     const Vector2 screen{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
     Canvas::SetScreenSize(screen);
     const Vector2 touch{screen.x * 0.3f, screen.y * 0.7f};
@@ -74,7 +75,8 @@ TEST_P(JoystickOnScreens, DoubledCoordinatesPutTheRingAtTheTouchAndTheKnobBeside
     Fire(SignalJoystick(true, knob, touch));
     EXPECT_TRUE(Visible("Ring"));
     EXPECT_TRUE(Visible("Knob"));
-    EXPECT_EQ(RectTransform::Of(Part("Ring")).AnchoredPosition(), touch * 2.0f);
+    EXPECT_TRUE(Vector2::Approximately(RectTransform::Of(Part("Ring")).AnchoredPosition(),
+                                       touch / canvas.GetComponent<Canvas>()->ScaleFactor(), 1e-3f));
     EXPECT_TRUE(Vector2::Approximately(CentreOf("Ring"), touch, 1e-3f))
         << CentreOf("Ring").x << ", " << CentreOf("Ring").y;
     EXPECT_TRUE(Vector2::Approximately(CentreOf("Knob"), knob, 1e-3f));

@@ -67,6 +67,10 @@ GameRun AutoPlay(std::uint32_t seed) {
 nlohmann::json Played(const nlohmann::json& report) {
     nlohmann::json played = report;
     played.erase("frameTimeMs");
+    for (const char* kind : {"play", "covered"}) {
+        nlohmann::json& cpu = played["mainThreadCpuMs"][kind];
+        for (const char* key : {"p50", "p99", "max", "worst"}) cpu.erase(key);
+    }
     played.erase("peakRssKiB");
     return played;
 }
@@ -85,10 +89,23 @@ TEST_P(AutoPlaySeeds, PlaysTheSixAgesAndWrapsToTheFirst) {
     EXPECT_GE(r["enemiesKnockedOut"].get<int>(), 5 + 7 + 10 + 15 + 20 + 30) << "every quest's kills";
     EXPECT_NEAR(r["gameSeconds"].get<double>(), r["frames"].get<double>() / 60.0, 0.01);
     for (const char* key : {"p50", "p99", "max"}) EXPECT_GT(r["frameTimeMs"][key].get<double>(), 0.0) << key;
+    const nlohmann::json& cpu = r["mainThreadCpuMs"];
+    EXPECT_EQ(cpu["play"]["frames"].get<std::int64_t>() + cpu["covered"]["frames"].get<std::int64_t>(),
+              r["frames"].get<std::int64_t>());
+    EXPECT_GE(cpu["covered"]["frames"].get<std::int64_t>(), 2 * 15) << "two scene changes, 15 frames each";
+    for (const char* kind : {"play", "covered"}) {
+        SCOPED_TRACE(kind);
+        const nlohmann::json& worst = cpu[kind]["worst"];
+        ASSERT_EQ(worst.size(), 5u);
+        EXPECT_DOUBLE_EQ(worst[0]["ms"].get<double>(), cpu[kind]["max"].get<double>());
+        EXPECT_GE(worst[0]["ms"].get<double>(), worst[4]["ms"].get<double>());
+        EXPECT_GT(cpu[kind]["p50"].get<double>(), 0.0);
+    }
     EXPECT_GT(r["peakRssKiB"].get<std::int64_t>(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSeeds, AutoPlaySeeds, ::testing::Values(1u, 77u));
+INSTANTIATE_TEST_SUITE_P(TwoSeeds, AutoPlaySeeds, ::testing::Values(1u, 77u),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
 
 TEST(AutoPlay, TheSameSeedPlaysTheSameRun) {
     Started one(5);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "ParamNames.h"
 #include "engine/json/JsonText.h"
 #include "game/persistence/GameStateJson.h"
 #include "game/persistence/JsonSettings.h"
@@ -155,14 +156,16 @@ TEST_P(WrongShape, IsRefusedAsAWhole) {
     EXPECT_THROW(Read(GetParam()), std::invalid_argument);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameStateJson, WrongShape,
-    ::testing::Values("[]", "null", R"({"SaveState":{}})", R"({"SaveState":[1]})",
-                      R"({"SaveState":[{"Prefab":3}]})", R"({"SaveState":[{"Timer":[]}]})",
-                      R"({"SaveState":[{"Timer":{"Minutes":1.5}}]})",
-                      R"({"SaveState":[{"Uid":{"_value":4294967296}}]})",
-                      R"({"SaveState":[{"Position":"1|2"}]})", R"({"SaveState":[{"Rotation":"1,5|0|0|1"}]})",
-                      R"({"SaveState":[{"IsCamera":1}]})", R"({"SaveState":[]} [])", ""));
+INSTANTIATE_TEST_SUITE_P(GameStateJson, WrongShape,
+                         ::testing::Values("[]", "null", R"({"SaveState":{}})", R"({"SaveState":[1]})",
+                                           R"({"SaveState":[{"Prefab":3}]})",
+                                           R"({"SaveState":[{"Timer":[]}]})",
+                                           R"({"SaveState":[{"Timer":{"Minutes":1.5}}]})",
+                                           R"({"SaveState":[{"Uid":{"_value":4294967296}}]})",
+                                           R"({"SaveState":[{"Position":"1|2"}]})",
+                                           R"({"SaveState":[{"Rotation":"1,5|0|0|1"}]})",
+                                           R"({"SaveState":[{"IsCamera":1}]})", R"({"SaveState":[]} [])", ""),
+                         sixages::test::IndexedTextName{});
 
 // A decimal comma in the C++ global locale, which every machine can make, and in the C library's
 // locale where one is installed: neither may reach the "|"-joined numbers.

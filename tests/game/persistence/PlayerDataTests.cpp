@@ -13,6 +13,7 @@
 #include "game/persistence/PlayerDataJson.h"
 #include "game/persistence/PlayerDataServices.h"
 
+#include "ParamNames.h"
 #include "PersistenceTestSupport.h"
 
 namespace sixages::game {
@@ -111,18 +112,20 @@ TEST_P(BadPlayerFile, LoadsAsTheFallbackWithOneErrorLineAndIsSetAside) {
 
 INSTANTIATE_TEST_SUITE_P(
     PlainStore, BadPlayerFile,
-    ::testing::Values(BadInput{"empty", ""}, BadInput{"truncated", R"({"CurrentLevel":1,"Resou)"},
-                      BadInput{"an array", "[1,2]"}, BadInput{"a string level", R"({"CurrentLevel":"1"})"},
-                      BadInput{"a level beyond 32 bits", R"({"CurrentLevel":1e10})"},
-                      BadInput{"a fractional task", R"({"Tasks":[1.5]})"},
-                      BadInput{"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']')},
-                      BadInput{"over 1 MiB", std::string(LocalStorage::kMaxFileSize + 1, ' ') + "{}"},
-                      BadInput{"level 6", R"({"CurrentLevel":6})", "CurrentLevel is 6, not a level from 0 to 5"},
-                      BadInput{"level -1", R"({"CurrentLevel":-1})", "CurrentLevel is -1"},
-                      BadInput{"level 99", R"({"CurrentLevel":99,"KillsAmount":2})", "CurrentLevel is 99"},
-                      BadInput{"level INT_MAX", R"({"CurrentLevel":2147483647})", "CurrentLevel is 2147483647"},
-                      BadInput{"level INT_MIN", R"({"CurrentLevel":-2147483648})", "CurrentLevel is -2147483648"},
-                      BadInput{"beyond double", R"({"KillsAmount":1e400})", "Cannot read JSON"}));
+    ::testing::Values(
+        BadInput{"empty", ""}, BadInput{"truncated", R"({"CurrentLevel":1,"Resou)"},
+        BadInput{"an array", "[1,2]"}, BadInput{"a string level", R"({"CurrentLevel":"1"})"},
+        BadInput{"a level beyond 32 bits", R"({"CurrentLevel":1e10})"},
+        BadInput{"a fractional task", R"({"Tasks":[1.5]})"},
+        BadInput{"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']')},
+        BadInput{"over 1 MiB", std::string(LocalStorage::kMaxFileSize + 1, ' ') + "{}"},
+        BadInput{"level 6", R"({"CurrentLevel":6})", "CurrentLevel is 6, not a level from 0 to 5"},
+        BadInput{"level -1", R"({"CurrentLevel":-1})", "CurrentLevel is -1"},
+        BadInput{"level 99", R"({"CurrentLevel":99,"KillsAmount":2})", "CurrentLevel is 99"},
+        BadInput{"level INT_MAX", R"({"CurrentLevel":2147483647})", "CurrentLevel is 2147483647"},
+        BadInput{"level INT_MIN", R"({"CurrentLevel":-2147483648})", "CurrentLevel is -2147483648"},
+        BadInput{"beyond double", R"({"KillsAmount":1e400})", "Cannot read JSON"}),
+    [](const auto& info) { return sixages::test::NameOf(info.param.name); });
 
 TEST_F(PlainStore, TheProgressServiceCachesOneSharedRecordAndForgetsItOnRemove) {
     CommonPlayerDataService service(std::make_shared<LocalStorageDao<CommonPlayerData>>("commonPlayerData"));

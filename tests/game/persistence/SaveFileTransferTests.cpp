@@ -34,7 +34,9 @@ public:
     }
     void Save() override { ++saves; }
     void SetAside(std::string_view) override {}
+    Subject<std::string>& Written() override { return written; }
 
+    Subject<std::string> written;
     std::shared_ptr<GameState> data = std::make_shared<GameState>(GameState::Empty());
     int saves = 0;
     int removes = 0;

@@ -36,6 +36,8 @@ public:
     std::shared_ptr<GameState> GetData() override { return state; }
     void Remove() override { state = std::make_shared<GameState>(GameState::Empty()); }
     void Save() override { texts.push_back(SharedJsonSettings::Write(JsonRecord<GameState>::Write(*state))); }
+    Subject<std::string>& Written() override { return written; }
+    Subject<std::string> written;
     void SetAside(std::string_view reason) override {
         state = std::make_shared<GameState>(GameState::Empty());
         setAside.emplace_back(reason);
@@ -72,8 +74,8 @@ protected:
         world->GetFilter<Inc<UIdComponent>>();
         SystemGroup group(*world);
         group
-            .Add(std::make_shared<GameInitializeSystem>(service, nullptr, std::make_shared<CommonParamsBase>(),
-                                                        nullptr, CameraOnly()))
+            .Add(std::make_shared<GameInitializeSystem>(
+                service, nullptr, std::make_shared<CommonParamsBase>(), nullptr, CameraOnly()))
             .Init();
         return world;
     }
@@ -180,7 +182,8 @@ TEST_F(SaveGame, ARestoredEvolutionEntityIsNotDoubled) {
     auto world = std::make_unique<World>();
     world->NewEntity().Get<EvolutionLevelComponent>();
     SystemGroup group(*world);
-    group.Add(std::make_shared<GameInitializeSystem>(service, nullptr, nullptr, nullptr, CameraOnly())).Init();
+    group.Add(std::make_shared<GameInitializeSystem>(service, nullptr, nullptr, nullptr, CameraOnly()))
+        .Init();
     EXPECT_EQ(world->GetFilter<Inc<EvolutionLevelComponent>>().GetEntitiesCount(), 1);
     EXPECT_EQ(world->GetFilter<Inc<CreateNewEvolutionComponent>>().GetEntitiesCount(), 0);
 }
@@ -201,14 +204,18 @@ TEST_F(SaveGame, AStateThatCannotBeRestoredIsSetAsideBeforeAnyEntityAndANewGameS
     const std::vector<std::pair<std::vector<SaveState>, std::string>> cases = {
         {with([](auto& r) { r[1].Prefab = "Player"; }),
          "SaveState[1].Prefab: [PrefabsBase] Can't find prefab with name: Player"},
-        {with([](auto& r) { r[1].Prefab = ""; }), "SaveState[1].Prefab: [PrefabsBase] Can't find prefab with name: "},
-        {with([](auto& r) { r[0].Prefab = "../.."; }), "SaveState[0].Prefab: [PrefabsBase] Can't find prefab"},
+        {with([](auto& r) { r[1].Prefab = ""; }),
+         "SaveState[1].Prefab: [PrefabsBase] Can't find prefab with name: "},
+        {with([](auto& r) { r[0].Prefab = "../.."; }),
+         "SaveState[0].Prefab: [PrefabsBase] Can't find prefab"},
         {with([](auto& r) { r.erase(r.begin()); }), "no record is the camera (\"MainCamera\")"},
         {with([](auto& r) { r[1].Timer = Timer(2147483647, 0, 0); }),
          "SaveState[1].Timer is not a time of day from 00:00:00 to 23:59:59"},
         {with([](auto& r) { r[1].Timer = Timer(0, -1, 0); }), "SaveState[1].Timer is not a time of day"},
         {with([](auto& r) { r[1].Timer = Timer(0, 0, 24); }), "SaveState[1].Timer is not a time of day"},
-        {with([](auto& r) { r[0].Position = Vector3{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f}; }),
+        {with([](auto& r) {
+             r[0].Position = Vector3{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};
+         }),
          "SaveState[0]: a position or rotation is not a finite number"},
     };
     for (const auto& [records, reason] : cases) {

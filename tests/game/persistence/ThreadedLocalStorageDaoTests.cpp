@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "engine/json/Files.h"
 #include "game/persistence/GameStateService.h"
@@ -53,6 +55,22 @@ TEST_F(ThreadedStore, ASaveIsWrittenByThreeStepsAndRotatesThePreviousFile) {
     EXPECT_FALSE(FileExists(New()));
     EXPECT_FALSE(store->HasPendingSaves());
     EXPECT_EQ(store->IdlePoolCount(), 2u);
+}
+
+// The saved game was written 0644 while the other stores were private.
+TEST_F(ThreadedStore, TheSavedGameIsReadableByItsOwnerOnly) {
+    const mode_t previous = ::umask(022);
+    for (int marker : {1, 2}) {  // the first save creates the file, the second rotates it
+        store->Save(MarkedState(marker));
+        Encode();
+        run.writes->Complete();
+    }
+    ::umask(previous);
+    for (const auto& path : {Main(), Old()}) {
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << path;
+    }
 }
 
 TEST_F(ThreadedStore, ThreeSavesDuringAWriteDropTheSecondAndWriteTheThirdAfterTheFirst) {
@@ -130,28 +148,80 @@ TEST_F(ThreadedStore, ALeftoverLongerNewFileDoesNotDisturbTheNextSave) {
     EXPECT_EQ(MarkerOf(store->Load()), 4);
 }
 
-TEST_F(ThreadedStore, LoadReadsTheMainFileElseTheOldOneAndNeverTheOldBesideABrokenMain) {
+TEST_F(ThreadedStore, LoadReadsTheMainFileElseTheOldOne) {
     EXPECT_EQ(store->Load(), nullptr) << "no files";
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "No " + Main().string() + " yet")) << "a first start is no error";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "No " + Main().string() + " yet"))
+        << "a first start is no error";
     Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
     EXPECT_EQ(MarkerOf(store->Load()), 5) << "only the .old file";
     EXPECT_EQ(log.Lines().size(), 1u) << "a save left by an interrupted write is no error";
     Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6}}]})");
     EXPECT_EQ(MarkerOf(store->Load()), 6);
-    Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
-    Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6})");
-    EXPECT_EQ(store->Load(), nullptr);
-    ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(log.Lines()[1].text.rfind("Cannot load " + Main().string() + ": ", 0), 0u);
-    Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6})");
+}
 
+// Before, the start set the broken main file aside and began a new game; only the next start found
+// ".old", and a save made in between replaced it for good.
+TEST_F(ThreadedStore, ABrokenMainFileIsSetAsideAndTheSameStartRestoresTheOldFileWhichTheNextSaveKeeps) {
+    const std::string broken = R"({"SaveState":[{"Timer":{"Seconds":6})";
+    Put(Main(), broken);
+    Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
+    GameStateService service(store);
+    service.Initialize();
+    EXPECT_EQ(MarkerOf(service.GetData()), 5) << "the same start restores .old";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.Lines()[0].text.rfind("Cannot load " + Main().string() + ": ", 0), 0u)
+        << log.Lines()[0].text;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "; kept it as " + Main().string() + ".corrupt; restored " +
+                                                  Old().string() + " instead"));
+    EXPECT_EQ(Text(Main().string() + ".corrupt"), broken);
+
+    store->Save(MarkedState(9));
+    Encode();
+    run.writes->Complete();
+    EXPECT_EQ(MarkerOf(store->Load()), 9);
+    EXPECT_EQ(Text(Old()), R"({"SaveState":[{"Timer":{"Seconds":5}}]})") << "the save keeps .old";
+    EXPECT_EQ(Text(Main().string() + ".corrupt"), broken) << "and the file set aside";
+}
+
+TEST_F(ThreadedStore, ABrokenMainFileGivesWayToACompleteNewFileBeforeTheOldOne) {
+    const std::string old = R"({"SaveState":[{"Timer":{"Seconds":5}}]})";
+    const std::string complete = R"({"SaveState":[{"Timer":{"Seconds":7}}]})";
+    const struct {
+        std::string newText;
+        int restored;
+        std::string oldAfterSave;
+    } cases[] = {
+        {complete, 7, complete},                      // a write that stopped before its renames
+        {R"({"SaveState":[{"Timer":{"Sec)", 5, old},  // a write that stopped midway
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newText);
+        std::filesystem::remove_all(Dir());
+        Put(Main(), "{");
+        Put(New(), c.newText);
+        Put(Old(), old);
+        EXPECT_EQ(MarkerOf(store->Load()), c.restored);
+        store->Save(MarkedState(9));
+        Encode();
+        run.writes->Complete();
+        EXPECT_EQ(MarkerOf(store->Load()), 9);
+        EXPECT_EQ(Text(Old()), c.oldAfterSave) << "the restored save is kept";
+    }
+}
+
+TEST_F(ThreadedStore, ABrokenMainFileWithNoReadableSiblingStartsANewGame) {
+    Put(Main(), R"({"SaveState":[{"Timer":{"Seconds":6})");
+    Put(New(), "[");
     GameStateService service(store);
     service.Initialize();
     EXPECT_TRUE(service.GetData()->IsNewGame()) << "a corrupt save starts a new game";
     EXPECT_TRUE(service.GetData()->SaveState != nullptr);
     EXPECT_EQ(Text(Main().string() + ".corrupt"), R"({"SaveState":[{"Timer":{"Seconds":6})")
         << "the damaged file is kept aside";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text.find("restored"), std::string::npos);
 }
 
 // A saved world that parses but cannot be restored goes aside, so that the new game's first save cannot
@@ -166,22 +236,24 @@ TEST_F(ThreadedStore, AStateThatCannotBeRestoredIsSetAsideAndTheCacheStartsANewG
     EXPECT_FALSE(FileExists(Main()));
     EXPECT_EQ(Text(Main().string() + ".corrupt"), R"({"SaveState":[{"Prefab":"Player"}]})");
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot restore " + Main().string() + ": no camera; kept it as " +
-                                                  Main().string() + ".corrupt"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot restore " + Main().string() +
+                                                  ": no camera; kept it as " + Main().string() + ".corrupt"));
 }
 
 class BrokenSave : public ThreadedStore, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BrokenSave, LoadsAsNoStateWithOneErrorLineAndIsSetAside) {
-    const std::string texts[] = {"", R"({"SaveState":[{"Timer":{"Seconds":)",
-                                 R"({"SaveState":[{"Timer":"1"}]})", std::string(100000, '{'),
-                                 R"({"SaveState":[],"Player":{"Position":"1e9|0|0","Facing":"0|0|0|1","Tile":{}}})"};
+TEST_P(BrokenSave, IsSetAsideWithOneErrorLineAndTheOldFileIsRestored) {
+    const std::string texts[] = {
+        "", R"({"SaveState":[{"Timer":{"Seconds":)", R"({"SaveState":[{"Timer":"1"}]})",
+        std::string(100000, '{'),
+        R"({"SaveState":[],"Player":{"Position":"1e9|0|0","Facing":"0|0|0|1","Tile":{}}})"};
     const std::string& text = texts[GetParam()];
     Put(Main(), text);
     Put(Old(), R"({"SaveState":[{"Timer":{"Seconds":5}}]})");
-    EXPECT_EQ(store->Load(), nullptr);
+    EXPECT_EQ(MarkerOf(store->Load()), 5);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load " + Main().string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "restored " + Old().string() + " instead"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "kept it as " + Main().string() + ".corrupt"));
     EXPECT_EQ(Text(Main().string() + ".corrupt"), text);
     EXPECT_EQ(Text(Old()), R"({"SaveState":[{"Timer":{"Seconds":5}}]})") << "the save before is left alone";

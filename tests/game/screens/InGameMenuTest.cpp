@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "LevelFlowFixture.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/screens/hud/PauseButton.h"
 #include "game/screens/popups/FocusView.h"
@@ -50,6 +52,14 @@ TEST_F(InGameMenu, OpensFromThePauseButtonOrBackSavesWithoutClosingAndContinuesO
     }
     EXPECT_TRUE(FileExists(Dir() / "gameState")) << "saved";
     EXPECT_EQ(LocalWindow(), "InGameMenu");
+    // The notice follows when the writing thread has handed its result back, a little after the file is
+    // there.
+    const sixages::Text& notice = Game<InGameMenuView>()->Notice();
+    for (int i = 0; i < 10000 && notice.GetText() == "Saving..."; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(notice.GetText(), "Game saved") << "once the store has written it";
     Cancel();
     Frames(2);
     EXPECT_EQ(LocalWindow(), "GetType") << "back continues";
@@ -77,6 +87,23 @@ TEST_F(InGameMenu, OpensWhenTheGameGoesOutOfSightAndStaysOpen) {
     EXPECT_EQ(LocalWindow(), "InGameMenu") << "a second hide leaves the menu open, nothing closes it";
     Click(Game<InGameMenuView>()->Continue());
     EXPECT_EQ(LocalWindow(), "GetType");
+}
+
+TEST_F(InGameMenu, ASaveThatCannotBeWrittenSaysSo) {
+    BackgroundCompletions::AddTo(loop);
+    std::filesystem::create_directories(Dir() / "gameState.new" / "in the way");
+    Start();
+    PressOk();
+    Click(Game<PauseButtonView>()->Button());
+    Click(Game<InGameMenuView>()->SaveGame());
+    const sixages::Text& notice = Game<InGameMenuView>()->Notice();
+    EXPECT_EQ(notice.GetText(), "Saving...");
+    for (int i = 0; i < 10000 && notice.GetText() == "Saving..."; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(notice.GetText().rfind("Not saved: ", 0), 0u) << notice.GetText();
+    EXPECT_EQ(LocalWindow(), "InGameMenu");
 }
 
 TEST_F(InGameMenu, BackOnTheStartPopUpLeavesItOpen) {

@@ -10,6 +10,10 @@
 #include "LevelFlowFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/World.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/screens/hud/CounterBump.h"
+#include "game/screens/hud/ResourceView.h"
 #include "game/simulation/components/GameStateComponents.h"
 #include "game/simulation/components/TriggerComponents.h"
 
@@ -114,6 +118,38 @@ TEST_F(Quest, ASignalBeforeTheHudWasShownCountsOnTheStoredRecord) {
     PressOk();
     EXPECT_EQ(ResourceText(), "5/10");
     EXPECT_EQ(KillText(), "1/5");
+}
+
+// A counter that changes swells and flashes for a moment; at its target it rests in gold, and a new level's
+// counters start plain without a bump.
+TEST_F(Quest, ACounterBumpsWhenItChangesAndTurnsGoldAtItsTarget) {
+    Start();
+    PressOk();
+    sixages::Text& resources = Game<ResourceView>()->AmountResourceText();
+    sixages::Text& kills = Game<ResourceView>()->KilledEnemiesText();
+    const CounterBump& bump = *resources.GetSceneObject().GetComponent<CounterBump>();
+    const int size = resources.FontSize();
+    const Color plain = resources.GetColor();
+    Collect(1);
+    Frames(5);
+    EXPECT_TRUE(bump.IsBumping());
+    EXPECT_GT(resources.FontSize(), size);
+    Seconds(CounterBump::kSeconds);
+    EXPECT_FALSE(bump.IsBumping());
+    EXPECT_EQ(resources.FontSize(), size);
+    EXPECT_EQ(resources.GetColor(), plain);
+    Collect(9);
+    Seconds(CounterBump::kSeconds);
+    EXPECT_EQ(ResourceText(), "10/10");
+    EXPECT_EQ(resources.GetColor(), CounterBump::kGold);
+    EXPECT_EQ(kills.GetColor(), plain) << "the other counter is short of its target";
+    Kill(5);  // completes the level: the next one's HUD shows its new targets
+    Seconds(3.0f);
+    PressOk();
+    Frames(2);
+    EXPECT_EQ(ResourceText(), "0/15");
+    EXPECT_FALSE(bump.IsBumping());
+    EXPECT_EQ(resources.GetColor(), plain);
 }
 
 }  // namespace

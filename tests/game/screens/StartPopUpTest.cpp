@@ -46,6 +46,9 @@ struct LevelResource {
     int level;
     const char* text;
     const char* icon;
+    const char* age;
+    const char* collect;
+    const char* kill;
 };
 
 void PrintTo(const LevelResource& c, std::ostream* os) {
@@ -61,18 +64,25 @@ TEST_P(StartPopUpLevels, NamesTheLevelsResourceWithItsIcon) {
     EXPECT_EQ(LocalWindow(), "StartPopUp");
     EXPECT_TRUE(view->IsShow());
     EXPECT_EQ(view->ResourceText().GetText(), GetParam().text);
-    const auto* icon = view->GetSceneObject().Find("Panel/ResourceIcon")->GetComponent<UiImage>();
+    const auto* icon = view->GetSceneObject().Find("Content/Panel/ResourceIcon")->GetComponent<UiImage>();
     EXPECT_EQ(icon->GetSprite(), Sprite::Load(GetParam().icon));
+    EXPECT_EQ(view->AgeName().GetText(), GetParam().age);
+    EXPECT_EQ(view->AgeNumber().GetText(), "Age " + std::to_string(GetParam().level + 1) + " of 6");
+    EXPECT_EQ(view->CollectText().GetText(), GetParam().collect) << "both targets of the level";
+    EXPECT_EQ(view->KillText().GetText(), GetParam().kill);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartPopUp, StartPopUpLevels,
-                         ::testing::Values(LevelResource{0, "Meat", "ui/icons/meat.png"},
-                                           LevelResource{1, "Copper", "ui/icons/copper.png"},
-                                           LevelResource{2, "Gold", "ui/icons/gold-nugget.png"},
-                                           LevelResource{3, "Gold", "ui/icons/gold-coin.png"},
-                                           LevelResource{4, "Grenade", "ui/icons/grenade.png"},
-                                           LevelResource{5, "Ammunition", "ui/icons/ammunition.png"}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(
+    StartPopUp, StartPopUpLevels,
+    ::testing::Values(
+        LevelResource{0, "Meat", "ui/icons/meat.png", "Stone Age", "Collect 10", "Knock out 5"},
+        LevelResource{1, "Copper", "ui/icons/copper.png", "Bronze Age", "Collect 15", "Knock out 7"},
+        LevelResource{2, "Gold", "ui/icons/gold-nugget.png", "Iron Age", "Collect 20", "Knock out 10"},
+        LevelResource{3, "Gold", "ui/icons/gold-coin.png", "Middle Ages", "Collect 25", "Knock out 15"},
+        LevelResource{4, "Grenade", "ui/icons/grenade.png", "Industrial Age", "Collect 30", "Knock out 20"},
+        LevelResource{5, "Ammunition", "ui/icons/ammunition.png", "Modern Age", "Collect 40",
+                      "Knock out 30"}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(StartPopUp, APressOnOkStartsPlayClearsTheFirstStartAndOpensTheHud) {
     Start();

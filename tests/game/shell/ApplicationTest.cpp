@@ -6,6 +6,7 @@
 #include <map>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -235,7 +237,20 @@ protected:
                           [](const auto& played) { return played.clip == "Sound/Ui/click"; }));
     }
 
+    // From the menu, a new game that the autoplayer plays up to its first pickup, then lets go of; false
+    // when no pickup comes.
+    bool PlayToTheFirstPickup(Container& menu) {
+        source->player = std::make_unique<AutoPlayer>(nullptr, *program, autoplayed);
+        source->autoplay = true;
+        Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
+        const bool picked = FramesUntil([&] { return autoplayed.resourcesCollected > 0; }, 20000);
+        source->autoplay = false;
+        Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+        return picked;
+    }
+
     std::shared_ptr<RecordingAudioDevice> audio = std::make_shared<RecordingAudioDevice>();
+    AutoPlayReport autoplayed;
     FrameLoop loop;
     SwitchedInput* source = new SwitchedInput;
     InputSystem input{std::unique_ptr<IInputSource>(source)};
@@ -244,23 +259,21 @@ protected:
 };
 
 TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsKept) {
-    Container& menu = StartAtTheMenu();
-    AutoPlayReport report;
-    source->player = std::make_unique<AutoPlayer>(nullptr, *program, report);
-    source->autoplay = true;
-    Tap(ScreenRectOf(menu.Resolve<MainMenuView>()->NewGame()).Center());
-    ASSERT_TRUE(FramesUntil([&] { return report.resourcesCollected > 0; }, 20000)) << "the first pickup";
-    source->autoplay = false;
-    Send({InputEventKind::PointerUp, 0, {1, 1}, {}, 0, MoveDirection::None});
+    ASSERT_TRUE(PlayToTheFirstPickup(StartAtTheMenu())) << "the first pickup";
     Frames(2);
 
     Tap(ScreenRectOf(InGame<PauseButtonView>()->Button()).Center());
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    const CommonPlayerData atPause = *Progress();
     Tap(ScreenRectOf(InGame<InGameMenuView>()->SaveGame()).Center());
     const Timer savedClock = Clock();
     const Vector3 savedAt = PlayerTransform().Position();
     EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu") << "saving leaves the menu open";
-    ASSERT_TRUE(FramesUntil([&] { return FileExists(Dir() / "gameState"); }));
+    // The store writes on a thread of the lowest priority: on a busy machine it wants time, not frames.
+    ASSERT_TRUE(FramesUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return FileExists(Dir() / "gameState");
+    }));
     const std::optional<PlayerPlace> saved =
         ProjectContext::Get().GetContainer().Resolve<IGameStateService<GameState>>()->GetData()->Player;
     ASSERT_TRUE(saved) << "the save keeps the player's place";
@@ -268,10 +281,11 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     EXPECT_GT(Vector3(savedAt.x, 0, savedAt.z).Magnitude(), 1.0f) << "the walk to the pickup left the origin";
     Tap(ScreenRectOf(InGame<InGameMenuView>()->GoMenu()).Center());
     ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
+    EXPECT_EQ(Time::TimeScale(), 1.0f) << "leaving the paused game gives the time back";
     Frames(5);
-    // Play goes on behind the in-game menu, so a blow under way may still count: the counts to keep are
-    // those stored when the game was left.
+    // The world stands behind the in-game menu, so the counts are those of the moment it opened.
     const CommonPlayerData counts = *Progress();
+    EXPECT_EQ(counts, atPause);
     EXPECT_GT(counts.ResourceAmount, 0);
 
     Container& again = Running("[MENU CONTEXT]")->GetContainer();
@@ -372,6 +386,39 @@ TEST_F(Application_, TheSaveFilePairIsNotOfferedWhereThePlatformHasNoFiles) {
     EXPECT_FALSE(menu.Resolve<SaveFilesView>()->IsShow());
 }
 
+// Where every linked view of the game scene stands and how it is turned, in Filter order.
+std::vector<std::pair<Vector3, Quaternion>> Poses(World& world) {
+    std::vector<std::pair<Vector3, Quaternion>> poses;
+    for (Entity linked : world.GetFilter<Inc<LinkComponent>>().Each()) {
+        if (const ILinkable* view = linked.Get<LinkComponent>().View.Get()) {
+            poses.emplace_back(view->GetTransform().Position(), view->GetTransform().Rotation());
+        }
+    }
+    return poses;
+}
+
+TEST_F(Application_, TheInGameMenuStandsTheWorldStillUntilPlayContinues) {
+    ASSERT_TRUE(PlayToTheFirstPickup(StartAtTheMenu())) << "the first pickup";
+
+    Send(Key(InputEventKind::Cancel));
+    ASSERT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    const auto poses = Poses(GameWorld());
+    const float clock = Clock().ToFloat();
+    const CommonPlayerData counts = *Progress();
+    Frames(600);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f) << "the systems see no time pass";
+    EXPECT_TRUE(Poses(GameWorld()) == poses) << "nothing moves or turns behind the menu";
+    EXPECT_EQ(Clock().ToFloat(), clock) << "the clock stands";
+    EXPECT_EQ(*Progress(), counts) << "no blow or pickup counts";
+    EXPECT_EQ(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+
+    Tap(ScreenRectOf(InGame<InGameMenuView>()->Continue()).Center());
+    EXPECT_NE(LocalWindow("[GAME CONTEXT]"), "InGameMenu");
+    Frames(120);
+    EXPECT_GT(Clock().ToFloat(), clock + 0.5f) << "play goes on";
+    EXPECT_FALSE(Poses(GameWorld()) == poses) << "the enemies walk on";
+}
+
 TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedWorld) {
     Put(Dir() / "gameState", "{}");  // stands in for a saved world; its content is not read here
     Put(Dir().string() + "commonPlayerData",
@@ -384,9 +431,6 @@ TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedW
     EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp");
     EXPECT_EQ(question->Title().GetText(), MainMenuViewController::kNewGameQuestion);
     EXPECT_EQ(Selected(), "No") << "No is selected once the pop-up has appeared";
-    Send(Key(InputEventKind::Cancel));
-    Frames(2);
-    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp") << "back is refused until answered";
     Send(Key(InputEventKind::Submit));  // No
     Frames(30);
     EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "MainMenu");
@@ -405,17 +449,19 @@ TEST_F(Application_, NewGameOverProgressAsksAndOnlyYesClearsProgressAndTheSavedW
 // The whole path driven by SDL's own key or gamepad events, recorded as the program records a session.
 struct DeviceRun {
     const char* what;
-    std::function<SDL_Event(const char* action)> event;  // "submit", "back", "up", "down"
+    std::function<SDL_Event(const char* action)> event;  // "submit", "back", "cancel", "up", "down", ...
 };
 
 SDL_Event KeyEvent(const char* action) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     const std::string a = action;
-    e.key.keysym.sym = a == "submit" ? SDLK_RETURN
-                       : a == "back" ? SDLK_ESCAPE
-                       : a == "up"   ? SDLK_UP
-                                     : SDLK_DOWN;
+    e.key.keysym.sym = a == "submit"                  ? SDLK_RETURN
+                       : a == "back" || a == "cancel" ? SDLK_ESCAPE
+                       : a == "up"                    ? SDLK_UP
+                       : a == "left"                  ? SDLK_LEFT
+                       : a == "right"                 ? SDLK_RIGHT
+                                                      : SDLK_DOWN;
     return e;
 }
 
@@ -423,10 +469,13 @@ SDL_Event PadEvent(const char* action) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERBUTTONDOWN;
     const std::string a = action;
-    e.cbutton.button = a == "submit" ? SDL_CONTROLLER_BUTTON_A
-                       : a == "back" ? SDL_CONTROLLER_BUTTON_START
-                       : a == "up"   ? SDL_CONTROLLER_BUTTON_DPAD_UP
-                                     : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    e.cbutton.button = a == "submit"   ? SDL_CONTROLLER_BUTTON_A
+                       : a == "back"   ? SDL_CONTROLLER_BUTTON_START
+                       : a == "cancel" ? SDL_CONTROLLER_BUTTON_B
+                       : a == "up"     ? SDL_CONTROLLER_BUTTON_DPAD_UP
+                       : a == "left"   ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
+                       : a == "right"  ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT
+                                       : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
     return e;
 }
 
@@ -497,6 +546,73 @@ TEST_P(DeviceOnly, GoesFromTheMenuIntoPlayThroughTheInGameMenuAndBack) {
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceOnly,
                          ::testing::Values(DeviceRun{"keyboard", KeyEvent}, DeviceRun{"gamepad", PadEvent}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A question over the menu keeps the keyboard and the gamepad inside it: the arrows never reach the menu's
+// switches behind it (they once turned Sound off there), back answers No, and after a tap beside its
+// buttons an arrow brings the highlight back.
+struct QuestionKeys {
+    const char* what;
+    std::function<InputEvent(const char* action)> event;  // "submit", "cancel", "left", "right", "down"
+};
+
+void PrintTo(const QuestionKeys& keys, std::ostream* out) {
+    *out << keys.what;
+}
+
+InputEvent FromSdl(const SDL_Event& e) {
+    NullRenderDevice device;
+    SdlInput sdl(device);
+    SDL_Event copy = e;
+    SDL_PushEvent(&copy);
+    std::vector<InputEvent> events;
+    sdl.Poll(events);
+    const auto found =
+        std::ranges::find_if(events, [](const InputEvent& m) { return m.kind != InputEventKind::Steer; });
+    return found != events.end() ? *found : InputEvent{};
+}
+
+class QuestionFocus : public Application_, public ::testing::WithParamInterface<QuestionKeys> {
+protected:
+    void Press(const char* action) { Send(GetParam().event(action)); }
+};
+
+TEST_P(QuestionFocus, StaysInsideTheQuestionAndBackAnswersNo) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Put(Dir().string() + "commonPlayerData",
+        R"({"CurrentLevel":3,"ResourceAmount":0,"KillsAmount":4,"HasCactus":false,"FirstStart":false,"Tasks":[]})");
+    Container& menu = StartAtTheMenu();
+    const auto question = menu.Resolve<ConsentPopUpTarget>();
+    ASSERT_EQ(Selected(), "NewGame");
+    const int sound = PreferenceStore(PrefsFile()).GetInt("soundfxon", -1);
+    Press("submit");
+    Frames(40);
+    ASSERT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp");
+    ASSERT_EQ(Selected(), "No");
+    Press("left");
+    Press("down");
+    Press("left");
+    EXPECT_TRUE(Selected() == "Yes" || Selected() == "No") << Selected() << " is outside the question";
+    EXPECT_EQ(Shown(menu.Resolve<MainMenuView>()->Sound()), "On");
+    EXPECT_EQ(PreferenceStore(PrefsFile()).GetInt("soundfxon", -1), sound) << "the settings are left alone";
+    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "ConsentPopUp");
+
+    Tap(ScreenRectOf(question->Title()).Center());  // beside the buttons
+    EXPECT_EQ(Selected(), "none");
+    Press("right");
+    EXPECT_TRUE(Selected() == "Yes" || Selected() == "No") << "the arrow brings the highlight back";
+
+    Press("cancel");
+    Frames(30);
+    EXPECT_EQ(LocalWindow("[MENU CONTEXT]"), "MainMenu") << "back answers the question";
+    EXPECT_EQ(Progress()->CurrentLevel, 3) << "with No";
+    EXPECT_EQ(Selected(), "NewGame");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, QuestionFocus,
+    ::testing::Values(QuestionKeys{"keyboard", [](const char* a) { return FromSdl(KeyEvent(a)); }},
+                      QuestionKeys{"gamepad", [](const char* a) { return FromSdl(PadEvent(a)); }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Walking with one device alone: what it holds, what it presses for OK, and the way the player should go
 // (screen up is world +Z, screen right +X).

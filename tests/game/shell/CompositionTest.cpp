@@ -20,12 +20,16 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/persistence/InMemoryPlayerPrefsManager.h"
+#include "game/persistence/PersistancePlayerPrefsManager.h"
 #include "game/shell/PriorityRoles.h"
 #include "game/shell/ProjectInstallers.h"
 #include "game/shell/ResourceSubstitute.h"
 #include "game/shell/RoleDrivers.h"
+#include "game/shell/loading/SceneLoadingManager.h"
 #include "game/support/utils/Analytics.h"
 
+#include "MemoryServices.h"
 #include "PersistenceTestSupport.h"
 
 namespace sixages::game {
@@ -85,6 +89,53 @@ TEST_F(ResourceSubstitutes, AddTwiceFailsReplaceOverwritesRemoveSaysWhetherAnyth
 TEST_F(ResourceSubstitutes, AStoredInstanceOfTheWrongTypeIsAnErrorWhenUsed) {
     ResourceSubstitute::AddSubstitute(typeid(IService), std::any(std::make_shared<int>(7)));
     EXPECT_THROW(BoundFromInstance(), std::invalid_argument);
+}
+
+// Changes no scene; stands in for the project's scene-loading manager.
+class StillScenes final : public ISceneLoadingManager {
+public:
+    const std::string& CurrentScene() const override { return scene_; }
+    void LoadScene(const std::string&) override {}
+    void LoadScene(EScene) override {}
+    void ReloadScene() override {}
+
+private:
+    std::string scene_ = "Still";
+};
+
+class ProjectBindings : public DataDirectory {
+protected:
+    void TearDown() override {
+        ResourceSubstitute::Clear();
+        DataDirectory::TearDown();
+    }
+};
+
+TEST_F(ProjectBindings, TheProjectInstallerHandsOutTheInstancesRegisteredForItsServices) {
+    const auto scenes = std::make_shared<StillScenes>();
+    const auto prefs = std::make_shared<InMemoryPlayerPrefsManager>();
+    const auto saved = std::make_shared<MemoryGameState>();
+    const auto progress = std::make_shared<MemoryPlayerData>();
+    ResourceSubstitute::AddSubstitute<ISceneLoadingManager>(scenes);
+    ResourceSubstitute::AddSubstitute<IPlayerPrefsManager>(prefs);
+    ResourceSubstitute::AddSubstitute<IGameStateService<GameState>>(saved);
+    ResourceSubstitute::AddSubstitute<ICommonPlayerDataService<CommonPlayerData>>(progress);
+    Container container;
+    ProjectInstaller().InstallBindings(container);
+    EXPECT_EQ(container.Resolve<ISceneLoadingManager>(), scenes);
+    EXPECT_EQ(container.TryResolve<SceneLoadingManager>(), nullptr) << "the default is not made beside it";
+    EXPECT_EQ(container.Resolve<IPlayerPrefsManager>(), prefs);
+    EXPECT_EQ(container.Resolve<IGameStateService<GameState>>(), saved);
+    EXPECT_EQ(container.Resolve<ICommonPlayerDataService<CommonPlayerData>>(), progress);
+
+    ResourceSubstitute::Clear();
+    Container defaults;
+    ProjectInstaller().InstallBindings(defaults);
+    EXPECT_EQ(defaults.Resolve<ISceneLoadingManager>(),
+              std::static_pointer_cast<ISceneLoadingManager>(defaults.Resolve<SceneLoadingManager>()));
+    EXPECT_NE(
+        std::dynamic_pointer_cast<PersistancePlayerPrefsManager>(defaults.Resolve<IPlayerPrefsManager>()),
+        nullptr);
 }
 
 // Appends its name to a journal on each pass; "boom" throws.
@@ -274,6 +325,36 @@ TEST_F(AnalyticsKey, ComesFromTheVariableElseTheSettingsFileAndMustBeThirtyTwoHe
     }
     Analytics::Instance().LogEvent("START_GAME");
     EXPECT_FALSE(std::filesystem::exists(Dir() / Analytics::kEventsFile)) << "nothing is recorded while off";
+}
+
+// Before, a settings file of any size was read whole (100 MB: 421 MB resident); now it meets the cap of
+// every stored file and goes aside like them.
+TEST_F(AnalyticsKey, ASettingsFileOverOneMebibyteOrBrokenIsSetAsideWithOneErrorLine) {
+    const std::string key = R"({"analyticsKey": "00112233445566778899aabbccddeeff"})";
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {std::string(1024 * 1024, ' ') + key, "too large"},
+        {"{ not json", "parse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::filesystem::remove_all(Dir());
+        Put(Settings(), c.text);
+        const LogCapture log;
+        EXPECT_EQ(Analytics::ReadApiKey(Settings()), "");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_EQ(log.Lines()[0].text.rfind("Cannot load " + Settings().string() + ": ", 0), 0u)
+            << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kept it as " + Settings().string() + ".corrupt"));
+        EXPECT_FALSE(std::filesystem::exists(Settings()));
+        EXPECT_EQ(Text(Settings().string() + ".corrupt"), c.text);
+    }
+    Put(Settings(), std::string(1024 * 1024 - key.size(), ' ') + key);
+    EXPECT_EQ(Analytics::ReadApiKey(Settings()), "00112233445566778899aabbccddeeff")
+        << "exactly 1 MiB is read";
 }
 
 TEST_F(AnalyticsKey, EventsGoToTheLocalFileAndTheLogButNeverTheKey) {

@@ -12,13 +12,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/Context.h"
+#include "engine/di/SignalBus.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/persistence/InMemoryPlayerPrefsManager.h"
 #include "game/shell/GameSetup.h"
-#include "engine/di/SignalBus.h"
 #include "game/shell/loading/SceneLoadingManager.h"
 #include "game/simulation/EcsMainBootstrap.h"
 #include "game/simulation/LinkableView.h"
@@ -71,9 +71,11 @@ protected:
 
 TEST_F(GameSceneTest, BootstrapRunsTheSystemsInTheFixedOrder) {
     Context& game = StartGameScene();
-    auto bootstrap =
-        std::dynamic_pointer_cast<EcsMainBootstrap>(game.GetContainer().ResolveAll<ITickable>().front());
-    ASSERT_NE(bootstrap, nullptr);
+    std::shared_ptr<EcsMainBootstrap> bootstrap;
+    for (const auto& tickable : game.GetContainer().ResolveAll<ITickable>()) {
+        bootstrap = bootstrap ? bootstrap : std::dynamic_pointer_cast<EcsMainBootstrap>(tickable);
+    }
+    ASSERT_NE(bootstrap, nullptr) << "the bootstrap ticks with the scene";
     std::vector<std::string> names;
     for (IEcsRunSystem* entry : bootstrap->Systems().RunEntries()) {
         std::string name = TypeName(typeid(*entry));

@@ -126,6 +126,8 @@ TEST_F(GameSound, AMeleeLevelSoundsItsMusicClicksPickupsKnockOutsSwingsAndFinish
     EXPECT_GT(Count("Sound/Fx/swing"), 0);
     EXPECT_EQ(Count("Sound/Fx/shot"), 0);
     EXPECT_EQ(Count("Sound/Fx/levelfinish"), 1);
+    // The counter that reaches its target first chimes; the one that completes the level shows 0 at once.
+    EXPECT_EQ(Count("Sound/Fx/target"), 1);
     // The second age shares the first one's loop, which starts again with the new level.
     EXPECT_EQ(Count("Sound/Music/ages12 (loop)"), 2);
     const auto finish = std::find(heard.begin(), heard.end(), "Sound/Fx/levelfinish");

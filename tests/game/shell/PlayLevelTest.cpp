@@ -4,8 +4,11 @@
 // at once) it is set up on the real entities and views, then one system or a few frames run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GameSceneFixture.h"
@@ -16,6 +19,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TintFlash.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -382,6 +386,36 @@ TEST_F(PlayLevel, AGunfireTickTakesOneTargetAndTheNextOnlyAfterItsAttackEnds) {
     EXPECT_EQ(Struck({enemies[1], enemies[2]}), std::vector<Entity>{enemies[1]});
 }
 
+// After a strike the player goes back to what it did before: standing (its idle clip plays on) or running.
+TEST_F(PlayLevel, AfterAStrikeThePlayerReturnsToIdleOrRun) {
+    Start();
+    Player().Get<PlayerTargetsComponent>().Enemies2.clear();
+    PlayerView& view = PlayerViewOf();
+    Animator& animator = view.Animator();
+    const Transform& arm = view.GetSceneObject().Find("Model/Body/ArmR")->GetTransform();
+    // Standing, running, and stopping in the middle of the strike.
+    for (const auto& [before, moving] :
+         {std::pair{false, false}, std::pair{true, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(std::string(before ? "running" : "standing") + (moving ? " on" : " still"));
+        view.RunAnimation(before);
+        Frames(30);
+        view.AttackAnimation();
+        Frames(12);
+        view.RunAnimation(moving);
+        Frames(48);
+        const char* base = moving ? "Run" : "Idle";
+        EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).nameHash, Animator::StringToHash(base));
+        EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(1).nameHash, Animator::StringToHash("None"));
+        const Quaternion start = arm.LocalRotation();
+        float swing = 0.0f;
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            swing = std::max(swing, Quaternion::Angle(start, arm.LocalRotation()));
+        }
+        EXPECT_GT(swing, 1.0f) << "the arm moves with the " << base << " clip";
+    }
+}
+
 // Marked enemies fall only at the attack clip's blow, and wherever they have gone by then.
 TEST_F(PlayLevel, MarkedEnemiesFallOnlyAtTheBlowWhereverTheyStand) {
     Start();
@@ -397,6 +431,40 @@ TEST_F(PlayLevel, MarkedEnemiesFallOnlyAtTheBlowWhereverTheyStand) {
     Frames(2);
     EXPECT_TRUE(enemy.Has<IsAvailable>());
     EXPECT_EQ(killSignals, std::vector<int>{1});
+}
+
+// The effects are parts of the pooled templates, asleep until played and asleep again once over.
+TEST_F(PlayLevel, ABlowFlashesAndSparksTheEnemyItsKnockOutLeavesAPuffAndAPickupPops) {
+    Start();
+    const Entity enemy = EnemiesInPlay().front();
+    SceneObject& body = View(enemy).GetSceneObject();
+    auto* glow = body.GetComponent<TintFlash>();
+    auto* sparks = body.Find("Sparks")->GetComponent<ParticleSystem>();
+    auto* puff = body.Find("Puff")->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(glow && sparks && puff);
+    EXPECT_FALSE(glow->Enabled() || sparks->Enabled() || puff->Enabled()) << "asleep while waiting";
+    Player().Get<PlayerTargetsComponent>().Enemies2.clear();
+    View(enemy).HitEnemy();
+    PlayerViewOf().GetSceneObject().GetComponentInChildren<PlayerEventReceiverView>()->HitEnemy();
+    Frames(2);
+    EXPECT_TRUE(glow->IsFlashing());
+    EXPECT_GT(sparks->ParticleCount(), 0);
+    const Vector3 fell = View(enemy).GetTransform().Position();
+    for (int i = 0; i < 120 && View(enemy).GetTransform().Position() != kParkingPosition; ++i) Frames(1);
+    ASSERT_EQ(View(enemy).GetTransform().Position(), kParkingPosition) << "the knock-out ends in the pool";
+    EXPECT_GT(puff->ParticleCount(), 0) << "the puff shows where it vanished";
+    Frames(60);
+    EXPECT_FALSE(glow->Enabled() || sparks->Enabled() || puff->Enabled()) << "asleep again";
+    EXPECT_NE(fell, kParkingPosition);
+
+    const Entity pickable =
+        world->GetFilter<Inc<PickableComponent, LinkComponent>, Exc<IsAvailable>>().GetEntity(0);
+    SceneObject& item = dynamic_cast<PickableView&>(*pickable.Get<LinkComponent>().View).GetSceneObject();
+    pickable.Get<CollectComponent>();
+    Frames(2);
+    for (const char* part : {"Pop", "Pop/Bits"}) {
+        EXPECT_GT(item.Find(part)->GetComponent<ParticleSystem>()->ParticleCount(), 0) << part;
+    }
 }
 
 TEST_F(PlayLevel, APickableTouchedByTheCollectorIsCollectedOnceAndParked) {

@@ -95,7 +95,7 @@ TEST_F(SceneComposition, EverySceneViewIsInactiveWhenItsContextStartsBeforeAnyWi
         const char* scene;
         const char* context;
         std::size_t views;
-    } cases[] = {{"Game", "[GAME CONTEXT]", 10},
+    } cases[] = {{"Game", "[GAME CONTEXT]", 11},
                  {"MainMenu", "[MENU CONTEXT]", 2},
                  // Last: the splash asks for the menu as it starts.
                  {"SplashScene", "[SPLASH CONTEXT]", 1}};

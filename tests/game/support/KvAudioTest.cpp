@@ -262,8 +262,9 @@ TEST(GameClips, EveryShippedClipDecodesAndEveryClipTheGamePlaysExists) {
     }
     EXPECT_GE(decoded, 9);
     AudioClips::SetAssetsRoot(SIXAGES_ASSETS_DIR);
-    for (const char* fx : {GameSounds::kPickup, GameSounds::kKnockOut, GameSounds::kMeleeSwing,
-                           GameSounds::kGunfireShot, GameSounds::kLevelFinish})
+    for (const char* fx :
+         {GameSounds::kPickup, GameSounds::kKnockOut, GameSounds::kMeleeSwing, GameSounds::kGunfireShot,
+          GameSounds::kLevelFinish, GameSounds::kTarget, GameSounds::kSaved})
         EXPECT_TRUE(AudioClips::Exists(std::string(KvAudio::kFxFolder) + "/" + fx)) << fx;
     EXPECT_TRUE(AudioClips::Exists(std::string(KvAudio::kUiFolder) + "/" + GameSounds::kClick));
     AudioClips::SetAssetsRoot("assets");

@@ -188,6 +188,40 @@ TEST_F(GeoLocation, FailuresOnlyLog) {
     EXPECT_EQ(requester->urls.size(), 2u);  // the empty address asked nothing
 }
 
+// The service's own log line on the real requester: neither the password nor the query value of the
+// address may reach it, whether the server answers 500 or nothing listens.
+TEST(GeoLocationLog, NamesTheAddressWithoutPasswordOrQueryValue) {
+    LoopbackServer server;
+    server.Answer("/json.gp", 500, "");
+    const int closedPort = LoopbackServer::ClosedPort();
+    const auto address = [](int port) {
+        return "http://user:s3cretpass@127.0.0.1:" + std::to_string(port) + "/json.gp?key=APIKEY123";
+    };
+    const LogCapture log;
+    for (const int port : {server.Port(), closedPort}) {
+        GeoLocationService service(24, std::make_shared<InMemoryPlayerPrefsManager>(),
+                                   std::make_shared<WebRequester<LocationVo>>(),
+                                   std::make_shared<FixedClock>(), address(port));
+        const std::size_t before = log.Lines().size();
+        service.RetrieveLocation(
+            [](LocationVo) { ADD_FAILURE() << "a failed request reached the callback"; });
+        ASSERT_TRUE(DrainUntil([&] { return log.Lines().size() > before; }));
+        Http::WaitForAll();
+    }
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "[GeoLocationService] Retrieve location: HTTP 500 from http://127.0.0.1:" +
+                                 std::to_string(server.Port()) + "/json.gp?key=***");
+    EXPECT_NE(lines[1].text.find("127.0.0.1:" + std::to_string(closedPort) + "/json.gp?key=***"),
+              std::string::npos)
+        << lines[1].text;
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.level, LogLevel::Error);
+        for (const char* secret : {"s3cretpass", "APIKEY123", "user:"})
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+    }
+}
+
 TEST(LocationVoTest, JsonRoundTripEqualityHashAndText) {
     LocationVo a;
     a.Ip = "203.0.113.7";

@@ -237,6 +237,40 @@ TEST(CollectionExtensions, NamesAreMatchedExactlyIgnoringCaseOrByContaining) {
     EXPECT_TRUE(CollectionExtensions::AddIfNotPresent(set, 2));
 }
 
+TEST(CollectionExtensions, IgnoringCaseFoldsEveryScriptNotOnlyAscii) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"Äpfel", "äPFEL", true},       // Latin-1
+        {"ΣΟΦΙΑ", "σοφια", true},       // Greek capital sigma
+        {"ΟΔΟΣ", "οδο\xCF\x82", true},  // final sigma folds like sigma
+        {"Москва", "МОСКВА", true},     // Cyrillic
+        {"Ǆemal", "ǆEMAL", true},       // a title-case triple
+        {"Straße", "STRASSE", false},   // simple folding: one code point each
+        {"Ä", "A", false},
+        {"a\xFFz", "A\xFFZ", true},  // bytes that are not UTF-8 stay as they are
+        {"a\xFF", "a\xFE", false},
+        {"\xC3", "\xC3\x84", false},  // a sequence cut short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(CollectionExtensions::EqualsIgnoreCase(c.a, c.b), c.equal);
+    }
+    Scene scene("names");
+    const std::vector<SceneObject*> list{&scene.CreateObject("Ärger"), &scene.CreateObject("ΣΕΙΡΑ")};
+    EXPECT_EQ(CollectionExtensions::GetWithName<SceneObject>(list, "äRGER"), list[0]);
+    EXPECT_TRUE(CollectionExtensions::Contains<SceneObject>(list, "σειρα"));
+    scene.DestroyAll();
+    const std::vector<std::string> names{"Ελλάδα"};
+    EXPECT_TRUE(CollectionExtensions::ContainsIgnoreCase(names, "ΕΛΛΆΔΑ"));
+    const std::map<std::string, int, std::less<>> lower{{"ärger", 1}};
+    EXPECT_EQ(*CollectionExtensions::GetWithCaseInsensitiveNameOrNull(lower, "ÄRGER"), 1);
+    EXPECT_EQ(CollectionExtensions::ToLower("ÀÉÎ ΣΑΣ İ"), "àéî σασ i");
+}
+
 TEST(CollectionExtensions, Base64RoundTripsUtf8AndRejectsWhatIsNotBase64) {
     const struct {
         const char* text;

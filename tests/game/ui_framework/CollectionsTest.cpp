@@ -1,11 +1,13 @@
 // The element collections, each on a scene object of a test scene with an item template of test views.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TestUi.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Object.h"
 #include "game/ui_framework/UiListCollections.h"
 #include "game/ui_framework/UiPooledCollection.h"
@@ -103,7 +105,7 @@ TEST_F(Collections, APoolReusesADespawnedItemAndKeepsTheLiveOrder) {
 TEST_F(Collections, AStaticListClearsWithoutDestroying) {
     auto& list = scene.CreateObject("static").AddComponent<UiStaticCollection<TestItem>>();
     TestItem& item = scene.CreateObject("placed").AddComponent<TestItem>();
-    list.Views.push_back(&item);
+    list.Views().Add(item);
     list.Clear();
     EndFrame();
     EXPECT_EQ(list.Count(), 0u);
@@ -151,6 +153,75 @@ TEST_F(Collections, AKeyedStaticCollectionFilesItsPlacedItemsWhenItWakes) {
     keyed.Remove("x");
     EXPECT_EQ(keyed.views.size(), 1u);
     EXPECT_THROW(keyed.At("x"), std::out_of_range);
+}
+
+// An item whose object is destroyed from outside is dropped, never touched: before the handles, Clear
+// read the freed item (a crash, or heap-use-after-free under the sanitizers).
+template <class TCollection>
+void DropsAnItemDestroyedFromOutside(TCollection& collection, const std::function<void()>& makeThree) {
+    SCOPED_TRACE(TypeName(typeid(TCollection)));
+    makeThree();
+    ASSERT_EQ(collection.Count(), 3u);
+    TestItem* gone = collection.Items()[1];
+    const std::string keptFirst = collection.Items()[0]->text;
+    DestroyImmediate(gone->GetSceneObject());
+    EXPECT_EQ(collection.Count(), 2u);
+    EXPECT_EQ(collection.Items().size(), 2u);
+    EXPECT_EQ(collection.Items()[0]->text, keptFirst);
+    collection.Clear();
+    EXPECT_EQ(collection.Count(), 0u);
+    makeThree();
+    DestroyImmediate(collection.Items()[0]->GetSceneObject());
+    collection.Clear();
+    ProcessDestroyed();
+    EXPECT_EQ(collection.Count(), 0u);
+}
+
+TEST_F(Collections, EveryKindDropsAnItemWhoseObjectWasDestroyedFromOutside) {
+    auto three = [](auto& collection) {
+        return [&collection] {
+            for (const char* text : {"a", "b", "c"}) collection.Create(text);
+        };
+    };
+    auto& list = Make<UiListCollection<TestItem, std::string>>();
+    DropsAnItemDestroyedFromOutside(list, three(list));
+    auto& pool = Make<UiPooledCollection<TestItem, std::string>>();
+    DropsAnItemDestroyedFromOutside(pool, three(pool));
+    pool.Create("reused");  // the pool holds only living items
+    EXPECT_EQ(pool.Count(), 1u);
+    auto& keyed = Make<UiUniqueCollection<std::string, TestItem>>();
+    DropsAnItemDestroyedFromOutside(keyed, three(keyed));
+    auto& ordered = Make<UiUniqueOrderedCollection<std::string, TestItem>>();
+    DropsAnItemDestroyedFromOutside(ordered, three(ordered));
+    EXPECT_EQ(ordered.At("b"), nullptr);
+    auto& resizable = Make<UiResizableListCollection<TestItem>>();
+    DropsAnItemDestroyedFromOutside(resizable, [&resizable] { resizable.Resize(3); });
+
+    auto& placed = scene.CreateObject("static").AddComponent<UiStaticCollection<TestItem>>();
+    DropsAnItemDestroyedFromOutside(placed, [this, &placed] {
+        for (const char* text : {"a", "b", "c"}) {
+            TestItem& item = scene.CreateObject(text).AddComponent<TestItem>();
+            item.text = text;
+            placed.Views().Add(item);
+        }
+    });
+}
+
+TEST_F(Collections, RemovingByKeyOrPositionSkipsItemsDestroyedFromOutside) {
+    auto& keyed = Make<UiUniqueCollection<std::string, TestItem>>();
+    auto& list = Make<UiListCollection<TestItem, std::string>>();
+    for (const char* text : {"a", "b"}) {
+        keyed.Create(text);
+        list.Create(text);
+    }
+    DestroyImmediate(keyed.At("a")->GetSceneObject());
+    DestroyImmediate(list.At(0).GetSceneObject());
+    EXPECT_FALSE(keyed.Contains("a"));
+    EXPECT_THROW(keyed.Remove("a"), std::out_of_range);
+    list.RemoveAt(0);
+    EXPECT_EQ(list.Count(), 0u) << "position 0 is the living item b";
+    keyed.Create("a");  // the key is free again
+    EXPECT_EQ(keyed.Count(), 2u);
 }
 
 }  // namespace

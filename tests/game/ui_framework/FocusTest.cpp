@@ -88,6 +88,25 @@ TEST_F(CustomControls, OfTwoEqualCandidatesTheEarlierInTheListWins) {
     EXPECT_EQ(Find("centre", MoveDirection::Up), "up");
 }
 
+// From "left" the centre is nearest whatever the direction; controls that cannot take the selection are
+// passed over, and of two equally near the later in the list wins.
+TEST_F(CustomControls, TheClosestControlIsTheNearestUsableOneAndTheLaterOfTwoEqual) {
+    const auto closest = [this](const std::string& from) {
+        Selectable* found = Get(from).FindSelectableClosest();
+        return found != nullptr ? found->GetSceneObject().Name() : "none";
+    };
+    EXPECT_EQ(closest("left"), "centre");
+    EXPECT_EQ(closest("up"), "centre");
+    Get("centre").SetInteractable(false);
+    EXPECT_EQ(closest("left"), "down") << "up and down are as near: the later in the list";
+    SetNavigation("down", NavigationMode::None);
+    EXPECT_EQ(closest("left"), "up") << "a control without navigation is passed over";
+    Panel("twin", {220, 640, 100, 80}).AddComponent<CustomButton>();  // exactly where "up" is
+    EXPECT_EQ(closest("left"), "twin");
+    for (const char* name : {"up", "twin", "right"}) Get(name).SetInteractable(false);
+    EXPECT_EQ(closest("left"), "none");
+}
+
 TEST_F(CustomControls, PointerEntrySelectsAUsableControlAndAlwaysReportsTheEntry) {
     int enters = 0;
     held.Add(Get("left").onEnter().Subscribe([&](Unit) { ++enters; }));

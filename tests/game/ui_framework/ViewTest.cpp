@@ -69,7 +69,8 @@ TEST_P(UiViewOrders, CountFromTheLastSibling) {
 
 INSTANTIATE_TEST_SUITE_P(OfFourSiblings, UiViewOrders,
                          ::testing::Values(OrderCase{0, 3}, OrderCase{1, 2}, OrderCase{3, 0},
-                                           OrderCase{7, 0}));
+                                           OrderCase{7, 0}),
+                         [](const auto& info) { return "order" + std::to_string(info.param.order); });
 
 TEST_F(UiViews, ARootViewIsNotOrdered) {
     auto& root = scene.CreateObject("root").AddComponent<CountingView>();

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 
+#include "ParamNames.h"
 #include "WorldTestLevel.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavGround.h"
@@ -47,7 +48,11 @@ TEST_P(SpawnCounts, EachTileDrawsItsCountWithTheMaximumExcluded) {
 
 INSTANTIATE_TEST_SUITE_P(EnemyBounds, SpawnCounts,
                          ::testing::Values(CountCase{1, 3, {1, 2}}, CountCase{2, 2, {2}},
-                                           CountCase{0, 0, {0}}));
+                                           CountCase{0, 0, {0}}),
+                         [](const auto& info) {
+                             return "min" + std::to_string(info.param.min) + "_max" +
+                                    std::to_string(info.param.max);
+                         });
 
 TEST_F(EnvironmentSpawning, KindsWithoutACountDrawNothingAndGrassDrawsOffsetsThenYawPerTuft) {
     SetPerTile("Grass", 2, 3);

@@ -117,11 +117,14 @@ TEST_P(StageChange, OnlyAChangeToPlayStartsTheIntroAndEveryChangeIsConsumed) {
     EXPECT_EQ(Near(TransformOf(Camera()).Position(), cameraAt), !GetParam().starts);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, StageChange,
-                         ::testing::Values(StageCase{EGameStage::Play, true},
-                                           StageCase{EGameStage::Pause, false},
-                                           StageCase{EGameStage::DayEnd, false},
-                                           StageCase{EGameStage::Stop, false}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryStage, StageChange,
+    ::testing::Values(StageCase{EGameStage::Play, true}, StageCase{EGameStage::Pause, false},
+                      StageCase{EGameStage::DayEnd, false}, StageCase{EGameStage::Stop, false}),
+    ([](const auto& info) {
+        constexpr const char* kNames[] = {"Play", "Pause", "DayEnd", "Stop"};  // by value
+        return std::string(kNames[static_cast<int>(info.param.stage)]);
+    }));
 
 TEST_F(EvolutionTransition, TheIntroZoomsFromSixtyToSeventyAndGivesThePlacementBackAtItsEnd) {
     config->playerConfig.cameraStartPosition = {1, 7, -4};

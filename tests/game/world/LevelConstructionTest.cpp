@@ -55,7 +55,8 @@ TEST_P(LevelCounts, ALevelHasFifteenTilesAndPoolsOfTenTimesEachPerTileMaximum) {
 
 INSTANTIATE_TEST_SUITE_P(PerTileMaxima, LevelCounts,
                          ::testing::Values(CountCase{0, 3, 0, 2}, CountCase{5, 1, 4, 0},
-                                           CountCase{2, -1, 2, 1}));
+                                           CountCase{2, -1, 2, 1}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 TEST_F(LevelConstruction, EntitiesStartPooledWithTheirKindAndTheFirstBlockIsRequested) {
     config->environmentConfig.maxPickablePerTile[1] = 1;
@@ -139,7 +140,8 @@ TEST_P(ClassStep, TheRunAfterTheBuildGivesTheClassLaysTheBlockOutAndHangsTheCame
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLastLevel, ClassStep,
                          ::testing::Values(ClassCase{0, EPlayerClass::Melee},
-                                           ClassCase{5, EPlayerClass::Gunfire}));
+                                           ClassCase{5, EPlayerClass::Gunfire}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 }  // namespace
 }  // namespace sixages::game

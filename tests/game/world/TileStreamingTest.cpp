@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ParamNames.h"
 #include "WorldTestLevel.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -241,7 +242,9 @@ TEST_P(ListedOnTwoTiles, AnEntityPlacedAgainAfterCollectionReturnsToThePoolWhich
     EXPECT_TRUE(IsDetachedAndPooled(pickable));
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstOrSecondTile, ListedOnTwoTiles, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FirstOrSecondTile, ListedOnTwoTiles, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "removing_0_0" : "removing_2_0");
+});
 
 TEST_F(TileStreaming, EveryBakeRequestRebuildsTheSurfaceAndBakesTheLaidOutTiles) {
     MakeLevel(3);

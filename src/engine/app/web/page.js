@@ -6,10 +6,11 @@
 
 (function () {
   // The render resolution: CSS pixels times the device pixel ratio, at most this ratio. A DPR-3 phone then
-  // draws 786 x 1702 pixels instead of 1179 x 2553. "?scale=N" sets another cap (0.5 to 4).
+  // draws 491 x 1063 pixels instead of 1179 x 2553: in software WebGL that keeps 60 frames/s, where a cap
+  // of 1.5 gives about 56 and 2 about 45. "?scale=N" sets another cap (0.5 to 4).
   const params = new URLSearchParams(location.search);
   const requestedScale = Number(params.get("scale"));
-  const scaleCap = requestedScale >= 0.5 && requestedScale <= 4 ? requestedScale : 2;
+  const scaleCap = requestedScale >= 0.5 && requestedScale <= 4 ? requestedScale : 1.25;
   const lockName = "sixages-saved-games";
 
   const canvas = document.getElementById("canvas");
@@ -110,17 +111,30 @@
     return { wasm, data };
   }
 
+  // Sound: browsers start an AudioContext only from a user's gesture. SDL's own resume listens for the first
+  // touchstart, which Chrome does not count as one, so the context is resumed here on every gesture that
+  // counts while it is suspended. The sound pauses while the page is hidden and comes back when it shows,
+  // and the saved games are flushed to IndexedDB when the page is hidden or closed.
   function watchPageLife() {
+    const audio = () => Module.SDL2 && Module.SDL2.audioContext;
     const flush = () => Module.sixagesFlushStorage && Module.sixagesFlushStorage();
-    let resumeSound = false;
+    let pausedByHiding = false;
+    const resumeOnGesture = () => {
+      const context = audio();
+      if (context && context.state === "suspended" && !document.hidden) context.resume();
+    };
+    for (const name of ["touchend", "pointerup", "mousedown", "keydown"]) {
+      document.addEventListener(name, resumeOnGesture, true);
+    }
     document.addEventListener("visibilitychange", () => {
-      const audio = Module.SDL2 && Module.SDL2.audioContext;
+      const context = audio();
       if (document.hidden) {
         flush();
-        resumeSound = !!audio && audio.state === "running";
-        if (resumeSound) audio.suspend();
-      } else if (resumeSound) {
-        audio.resume();
+        pausedByHiding = !!context && context.state === "running";
+        if (pausedByHiding) context.suspend();
+      } else if (pausedByHiding) {
+        pausedByHiding = false;
+        context.resume();
       }
     });
     window.addEventListener("pagehide", flush);
@@ -163,6 +177,10 @@
       },
       // The game's UI as the engine describes it (see PageHooksWeb.cpp), for tests and tools.
       sixagesUiState: () => JSON.parse(Module.UTF8ToString(Module._sixages_ui_state())),
+      // Where the objects called `object` show through the camera on `camera`, in canvas pixels from the
+      // bottom-left.
+      sixagesScreenPoints: (object, camera) => JSON.parse(Module.ccall("sixages_screen_points", "string",
+        ["string", "string", "number", "number"], [object, camera, canvas.width, canvas.height])),
     };
     const script = document.createElement("script");
     script.src = "sixages.js";

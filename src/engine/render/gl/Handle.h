@@ -52,16 +52,36 @@ private:
 
 // The GL entry points are wrapped in functions of our own: epoxy's are pointers resolved on first use and
 // the browser's are plain functions, and a template argument must be a constant either way.
-inline void GenBuffers(GLsizei count, GLuint* ids) { glGenBuffers(count, ids); }
-inline void DeleteBuffers(GLsizei count, const GLuint* ids) { glDeleteBuffers(count, ids); }
-inline void GenVertexArrays(GLsizei count, GLuint* ids) { glGenVertexArrays(count, ids); }
-inline void DeleteVertexArrays(GLsizei count, const GLuint* ids) { glDeleteVertexArrays(count, ids); }
-inline void GenTextures(GLsizei count, GLuint* ids) { glGenTextures(count, ids); }
-inline void DeleteTextures(GLsizei count, const GLuint* ids) { glDeleteTextures(count, ids); }
-inline void GenFramebuffers(GLsizei count, GLuint* ids) { glGenFramebuffers(count, ids); }
-inline void DeleteFramebuffers(GLsizei count, const GLuint* ids) { glDeleteFramebuffers(count, ids); }
-inline void GenRenderbuffers(GLsizei count, GLuint* ids) { glGenRenderbuffers(count, ids); }
-inline void DeleteRenderbuffers(GLsizei count, const GLuint* ids) { glDeleteRenderbuffers(count, ids); }
+inline void GenBuffers(GLsizei count, GLuint* ids) {
+    glGenBuffers(count, ids);
+}
+inline void DeleteBuffers(GLsizei count, const GLuint* ids) {
+    glDeleteBuffers(count, ids);
+}
+inline void GenVertexArrays(GLsizei count, GLuint* ids) {
+    glGenVertexArrays(count, ids);
+}
+inline void DeleteVertexArrays(GLsizei count, const GLuint* ids) {
+    glDeleteVertexArrays(count, ids);
+}
+inline void GenTextures(GLsizei count, GLuint* ids) {
+    glGenTextures(count, ids);
+}
+inline void DeleteTextures(GLsizei count, const GLuint* ids) {
+    glDeleteTextures(count, ids);
+}
+inline void GenFramebuffers(GLsizei count, GLuint* ids) {
+    glGenFramebuffers(count, ids);
+}
+inline void DeleteFramebuffers(GLsizei count, const GLuint* ids) {
+    glDeleteFramebuffers(count, ids);
+}
+inline void GenRenderbuffers(GLsizei count, GLuint* ids) {
+    glGenRenderbuffers(count, ids);
+}
+inline void DeleteRenderbuffers(GLsizei count, const GLuint* ids) {
+    glDeleteRenderbuffers(count, ids);
+}
 
 /// Buffer objects (vertices, indices, instances).
 using Buffer = Handle<&GenBuffers, &DeleteBuffers>;

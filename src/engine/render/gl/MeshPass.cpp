@@ -52,7 +52,10 @@ MeshPass::MeshPass()
       unlit_(program_.Uniform("uUnlit")),
       cameraPosition_(program_.Uniform("uCameraPosition")),
       fogColor_(program_.Uniform("uFogColor")),
-      fogDensity_(program_.Uniform("uFogDensity")) {}
+      fogDensity_(program_.Uniform("uFogDensity")),
+      silhouette_(kMeshVertexShader, kSilhouetteFragmentShader),
+      silhouetteViewProjection_(silhouette_.Uniform("uViewProjection")),
+      silhouetteUnlit_(silhouette_.Uniform("uUnlit")) {}
 
 const MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
     const auto found = meshes_.find(mesh->Id());
@@ -94,11 +97,35 @@ void MeshPass::Draw(const CameraPass& pass, const std::shared_ptr<const Mesh>& m
     SetUniform(cameraPosition_, pass.position);
     SetUniform(fogColor_, lighting.fogColor);
     SetUniform(fogDensity_, lighting.fogDensity);
+    glEnable(GL_DEPTH_TEST);
+    DrawInstances(gpu, instances);
+}
+
+void MeshPass::DrawSilhouettes(const CameraPass& pass, const std::shared_ptr<const Mesh>& mesh,
+                               std::span<const MeshInstance> instances) {
+    if (instances.empty() || mesh->Indices().empty()) {
+        return;
+    }
+    const GpuMesh& gpu = Upload(mesh);
+    silhouette_.Use();
+    SetUniform(silhouetteViewProjection_, pass.viewProjection);
+    SetUniform(silhouetteUnlit_, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    DrawInstances(gpu, instances);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void MeshPass::DrawInstances(const GpuMesh& gpu, std::span<const MeshInstance> instances) {
     glBindBuffer(GL_ARRAY_BUFFER, instances_.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(),
                  GL_STREAM_DRAW);
     // Fronts run clockwise on screen too: the left-handed projection mirrors nothing.
-    glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBindVertexArray(gpu.vertexArray.Get());

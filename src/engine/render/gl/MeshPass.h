@@ -26,6 +26,10 @@ public:
     /// Draws `instances` of `mesh` with the light and fog of `pass` into the bound target.
     void Draw(const CameraPass& pass, const std::shared_ptr<const Mesh>& mesh, bool unlit,
               std::span<const MeshInstance> instances);
+    /// Draws `instances` of `mesh` flat in their colours and alpha only where the depth already drawn is
+    /// nearer, writing no depth.
+    void DrawSilhouettes(const CameraPass& pass, const std::shared_ptr<const Mesh>& mesh,
+                         std::span<const MeshInstance> instances);
     /// Frees the GPU copies of meshes that no longer exist.
     void ReleaseUnused();
 
@@ -39,6 +43,7 @@ private:
     };
 
     const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+    void DrawInstances(const GpuMesh& gpu, std::span<const MeshInstance> instances);
 
     Program program_;
     Buffer instances_;
@@ -51,6 +56,9 @@ private:
     GLint cameraPosition_;
     GLint fogColor_;
     GLint fogDensity_;
+    Program silhouette_;
+    GLint silhouetteViewProjection_;
+    GLint silhouetteUnlit_;
 };
 
 }  // namespace sixages::gl

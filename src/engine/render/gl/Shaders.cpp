@@ -2,7 +2,8 @@
 // per-pixel work still dominates a frame, and the game's flat-shaded shapes lose nothing by it (the ground is
 // a 10 x 10 grid, fine enough for the fog's smooth falloff). Normals go through the cofactor of the model
 // matrix, which is the inverse transpose up to the determinant, so non-uniform scale keeps them
-// perpendicular; the determinant's sign undoes mirroring.
+// perpendicular; the determinant's sign undoes mirroring. A rim light brightens the surfaces that turn away
+// from the camera, by the strength the instance colour's alpha carries.
 #include "engine/render/gl/Shaders.h"
 
 namespace sixages::gl {
@@ -21,7 +22,7 @@ uniform vec4 uAmbient;
 uniform int uUnlit;
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
-out vec3 vColor;
+out vec4 vColor;
 out float vVisibility;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
@@ -31,16 +32,26 @@ void main() {
     mat3 cofactor = mat3(across, cross(aModel2.xyz, aModel0.xyz), cross(aModel0.xyz, aModel1.xyz));
     vec3 normal = normalize(cofactor * aNormal) * sign(dot(aModel0.xyz, across));
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vColor = uUnlit != 0 ? aColor.rgb : aColor.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse);
+    float facing = max(dot(normal, normalize(uCameraPosition - world.xyz)), 0.0);
+    vec3 rim = vec3(aColor.a * pow(1.0 - facing, 3.0));
+    vColor = vec4(uUnlit != 0 ? aColor.rgb : aColor.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse) + rim, aColor.a);
 }
 )";
 
-const char* const kMeshFragmentShader = R"(in vec3 vColor;
+const char* const kMeshFragmentShader = R"(in vec4 vColor;
 in float vVisibility;
 uniform vec4 uFogColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uFogColor.rgb, vColor, vVisibility), 1.0);
+    fragColor = vec4(mix(uFogColor.rgb, vColor.rgb, vVisibility), 1.0);
+}
+)";
+
+// With the mesh vertex shader drawing unlit: the instance colour with its alpha, no fog.
+const char* const kSilhouetteFragmentShader = R"(in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

@@ -8,6 +8,9 @@ namespace sixages::gl {
 extern const char* const kMeshVertexShader;
 /// Instanced meshes: the lit colour blended into the fog colour.
 extern const char* const kMeshFragmentShader;
+/// After the mesh vertex shader drawing unlit: the instance colour and alpha as they are, the silhouettes
+/// of surfaces hidden behind others.
+extern const char* const kSilhouetteFragmentShader;
 /// Instanced soft discs (particles, blob shadows) spanned by two world-space half-axes, faded by the fog.
 extern const char* const kSpriteVertexShader;
 /// Soft discs: opacity falling to 0 at the rim.

@@ -1,5 +1,7 @@
 #include "game/screens/hud/GameHudWindow.h"
 
+#include "game/screens/hud/EdgeMarker.h"
+
 #include "game/actors/JoystickViewController.h"
 #include "game/actors/TouchpadViewController.h"
 #include "game/screens/hud/PauseButton.h"
@@ -12,6 +14,7 @@ void GameHudWindow::AddControllers() {
     AddController<ResourceViewController>();
     AddController<JoystickViewController>();
     AddController<TouchpadViewController>();
+    AddController<EdgeMarkerViewController>();
 }
 
 }  // namespace sixages::game

@@ -15,7 +15,9 @@ namespace sixages::game {
 /// joystick and the joystick over the touch surface.
 class GameHudWindow final : public WindowBase, public INoneBack {
 public:
-    std::string Name() const override { return "GetType"; }
+    /// The window's name, literally "GetType".
+    static constexpr const char* kName = "GetType";
+    std::string Name() const override { return kName; }
 
 protected:
     void AddControllers() override;

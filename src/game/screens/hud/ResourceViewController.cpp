@@ -20,14 +20,6 @@
 #include "game/world/config/GameConfig.h"
 
 namespace sixages::game {
-namespace {
-
-std::int32_t LevelEntry(const std::vector<int>& perLevel, std::int32_t level) {
-    return perLevel.at(static_cast<std::size_t>(level));
-}
-
-}  // namespace
-
 ResourceViewController::ResourceViewController(
     std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
     std::shared_ptr<IGameConfig> gameConfig,
@@ -114,8 +106,8 @@ void ResourceViewController::EnsureLoaded() {
 
 void ResourceViewController::LoadTargets() {
     const UIConfig& config = _gameConfig->GetUIConfig();
-    maxResource = LevelEntry(config.maxResource, commonPlayerData->CurrentLevel);
-    maxKills = LevelEntry(config.maxKilledEnemies, commonPlayerData->CurrentLevel);
+    maxResource = config.ResourceTarget(commonPlayerData->CurrentLevel);
+    maxKills = config.KillTarget(commonPlayerData->CurrentLevel);
 }
 
 void ResourceViewController::ShowCount(Text& text, std::int32_t count, std::int32_t target) {

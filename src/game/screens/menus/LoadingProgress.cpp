@@ -18,7 +18,7 @@ void LoadingProgressView::RegisterType() {
 }
 
 void LoadingProgressView::Inject(Container& container) {
-    _manager = container.Resolve<SceneLoadingManager>();
+    _manager = container.TryResolve<SceneLoadingManager>();
 }
 
 void LoadingProgressView::Update() {

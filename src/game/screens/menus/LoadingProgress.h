@@ -19,7 +19,7 @@ class SceneLoadingManager;
 /// frame. Injected by the loading scene's context. Main thread only.
 class LoadingProgressView final : public Behaviour, public IInjectable {
 public:
-    /// Takes the scene-loading manager of the project.
+    /// Takes the scene-loading manager of the project (none, and no bar, when a substitute stands in).
     void Inject(Container& container) override;
     /// Registers the type for templates as "LoadingProgressView".
     static void RegisterType();

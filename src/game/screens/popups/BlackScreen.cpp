@@ -23,6 +23,7 @@ void BlackScreenView::Show(std::function<void()> complete, bool isShow, float du
     TweenFloat([target] { return target->Alpha(); }, [target](float alpha) { target->SetAlpha(alpha); },
                isShow ? 1.0f : 0.0f, duration,
                TweenTarget(target.Get(), [target] { return target.Get() != nullptr; }))
+        .SetIgnoreTimeScale()
         .OnComplete([target, isShow, defaultColor = _defaultColor, complete = std::move(complete)] {
             if (!isShow) {
                 target->SetColor(defaultColor);

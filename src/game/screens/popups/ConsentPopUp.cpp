@@ -1,11 +1,12 @@
 // Back is allowed again only until the pop-up is next shown: a later question must be answered too, which a
 // flag set once and never cleared would not ensure. A second press while the answer fades out is ignored,
-// so the action runs once per question.
+// so the action runs once per question. A back request the window stack refuses is taken as No.
 #include "game/screens/popups/ConsentPopUp.h"
 
 #include <utility>
 
 #include "engine/di/SignalBus.h"
+#include "engine/scene/AddTo.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -26,7 +27,8 @@ constexpr float kSettle = 0.3f;
 Tween FadeTo(CanvasGroup& group, float alpha) {
     Ref<CanvasGroup> target(&group);
     return TweenFloat([target] { return target->Alpha(); }, [target](float a) { target->SetAlpha(a); }, alpha,
-                      kFade, TweenTarget(target.Get(), [target] { return target.Get() != nullptr; }));
+                      kFade, TweenTarget(target.Get(), [target] { return target.Get() != nullptr; }))
+        .SetIgnoreTimeScale();
 }
 
 }  // namespace
@@ -57,6 +59,13 @@ void ConsentPopUpViewController::Initialize() {
     });
     CustomUIComponentExtensions::BindClick(View->No(), [this] { Confirm(false); });
     CustomUIComponentExtensions::BindClick(View->Yes(), [this] { Confirm(true); });
+    // Escape, a gamepad's B or Android's Back answer No: the player asked to go back.
+    AddTo(EventSystem::Main().Cancelled().Subscribe([this](const Unit&) {
+        if (InFocus()) {
+            Confirm(false);
+        }
+    }),
+          *View);
 }
 
 void ConsentPopUpViewController::OnShow() {
@@ -65,12 +74,16 @@ void ConsentPopUpViewController::OnShow() {
     EventSystem::Main().SetSelectedGameObject(nullptr);
     View->BlockMouse().SetActive(true);
     View->Group().SetAlpha(0.0f);
-    TweenSequence().Append(FadeTo(View->Group(), 1.0f)).AppendInterval(kSettle).OnComplete([view = View] {
-        if (view) {
-            view->BlockMouse().SetActive(false);
-            view->No().SelectAndRaise();
-        }
-    });
+    TweenSequence()
+        .Append(FadeTo(View->Group(), 1.0f))
+        .AppendInterval(kSettle)
+        .SetIgnoreTimeScale()
+        .OnComplete([view = View] {
+            if (view) {
+                view->BlockMouse().SetActive(false);
+                view->No().SelectAndRaise();
+            }
+        });
 }
 
 void ConsentPopUpViewController::Confirm(bool value) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/di/Roles.h"
@@ -17,6 +18,7 @@
 
 namespace sixages {
 class Button;
+class Text;
 }  // namespace sixages
 
 namespace sixages::game {
@@ -26,16 +28,28 @@ class FinishPopUpView final : public UiView {
 public:
     /// The button that advances at once.
     Button& GetButton() const { return *button; }
+    /// The line of what was collected ("Collected 10 Meat").
+    Text& CollectedText() const { return *collectedText; }
+    /// The line of the knock-outs ("Knocked out 5").
+    Text& KnockedOutText() const { return *knockedOutText; }
+    /// The line of the time the level took ("Time 2:05").
+    Text& TimeText() const { return *timeText; }
 
     /// Registers the type for templates as "FinishPopUpView".
     static void RegisterType();
 
 private:
     Ref<Button> button;
+    Ref<Text> collectedText;
+    Ref<Text> knockedOutText;
+    Ref<Text> timeText;
 };
 
-/// Each show opens the black screen on the Project layer and fades it out over 1.5 s from black; when the
-/// fade ends, OnCompleteButtonClick runs without a press. The button clicks. Main thread only.
+/// Each show tells what the level took (its two targets, met, and the game time from the HUD's first
+/// opening after the level's start pop-up), opens the black screen on the Project layer and fades it out
+/// over 1.5 s from black; when the fade ends, OnCompleteButtonClick runs without a press. It advances once
+/// per showing: a press during the fade advances, and the fade's end then does nothing. The button clicks.
+/// Main thread only.
 class FinishPopUpViewController final : public UiController<FinishPopUpView>,
                                         public IInitializable,
                                         public IKvUiSoundPlayable,
@@ -58,9 +72,10 @@ public:
     /// Has the button call OnCompleteButtonClick, for the life of its scene object, and keeps the progress
     /// record.
     void Initialize() override;
-    /// Fades from black over 0.2 s; raises CurrentLevel by 1 and stores it (0 again, stored, after the last
-    /// level); creates the entity that tears the level down and builds the next; opens StartPopUpWindow on
-    /// the Local layer; fires SignalFinishEvolution.
+    /// Once per showing (later calls do nothing until the next show): fades from black over 0.2 s; raises
+    /// CurrentLevel by 1 and stores it (0 again, stored, after the last level); creates the entity that tears
+    /// the level down and builds the next; opens StartPopUpWindow on the Local layer; fires
+    /// SignalFinishEvolution.
     void OnCompleteButtonClick();
     /// The button clicks.
     std::vector<UiSoundField> UiSoundFields() const override;
@@ -71,6 +86,10 @@ protected:
 
 private:
     void FadeFromBlack(std::function<void()> complete, float duration);
+    void ShowWhatWasDone();
+
+    bool _advanced = false;
+    std::optional<double> _playStart;  // game time when the HUD first opened on this level
 };
 
 /// A full window of the Local layer called "FinishPopUp", with FinishPopUpViewController.

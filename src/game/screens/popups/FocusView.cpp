@@ -38,6 +38,7 @@ void FocusView::SetActiveBack(bool on, std::function<void()> complete) {
     TweenFloat([backdrop] { return backdrop->Alpha(); }, [backdrop](float a) { backdrop->SetAlpha(a); },
                on ? kBackdropAlpha : 0.0f, kFade,
                TweenTarget(backdrop.Get(), [backdrop] { return backdrop.Get() != nullptr; }))
+        .SetIgnoreTimeScale()
         .OnComplete([complete = std::move(complete)] {
             if (complete)
                 complete();

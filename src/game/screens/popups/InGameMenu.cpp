@@ -1,5 +1,6 @@
 // The pause is lifted when the menu hides, so the player's back (which the window stack handles) continues
-// exactly as the Continue button does.
+// exactly as the Continue button does. Only a save asked for here earns a notice: the store also writes
+// saves made elsewhere.
 #include "game/screens/popups/InGameMenu.h"
 
 #include <utility>
@@ -7,11 +8,15 @@
 #include "engine/core/Color.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
+#include "engine/scene/AddTo.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/screens/popups/BlackScreen.h"
 #include "game/shell/loading/ISceneLoadingManager.h"
 #include "game/simulation/Pause.h"
 #include "game/simulation/components/TriggerComponents.h"
+#include "game/simulation/save/DataServices.h"
+#include "game/simulation/save/GameState.h"
 #include "game/simulation/signals/GameSignals.h"
 #include "game/ui_framework/CustomButton.h"
 #include "game/ui_framework/CustomUIComponentExtensions.h"
@@ -24,26 +29,36 @@ void InGameMenuView::RegisterType() {
         .Register<InGameMenuView>("InGameMenuView")
         .Field("Continue", &InGameMenuView::_continue)
         .Field("GoMenu", &InGameMenuView::_goMenu)
-        .Field("SaveGame", &InGameMenuView::_saveGame);
+        .Field("SaveGame", &InGameMenuView::_saveGame)
+        .Field("Notice", &InGameMenuView::_notice);
 }
 
 InGameMenuViewController::InGameMenuViewController(std::shared_ptr<ISceneLoadingManager> sceneLoadingManager,
                                                    std::shared_ptr<World> world,
                                                    std::shared_ptr<SignalBus> signalBus,
-                                                   std::shared_ptr<IPauseService> pauseService)
+                                                   std::shared_ptr<IPauseService> pauseService,
+                                                   std::shared_ptr<IGameStateService<GameState>> gameState)
     : _sceneLoadingManager(std::move(sceneLoadingManager)),
       _world(std::move(world)),
       _signalBus(std::move(signalBus)),
-      _pauseService(std::move(pauseService)) {}
+      _pauseService(std::move(pauseService)),
+      _gameState(std::move(gameState)) {}
 
 void InGameMenuViewController::Initialize() {
     CustomUIComponentExtensions::BindClick(View->GoMenu(), [this] { OnGoMenu(); });
     CustomUIComponentExtensions::BindClick(View->Continue(), [this] { OnContinue(); });
     CustomUIComponentExtensions::BindClick(View->SaveGame(), [this] { OnSaveGame(); });
+    AddTo(_gameState->Written().Subscribe([this](const std::string& error) {
+        if (std::exchange(_saving, false)) {
+            View->Notice().SetText(error.empty() ? "Game saved" : "Not saved: " + error);
+        }
+    }),
+          *View);
 }
 
 void InGameMenuViewController::OnShow() {
     _leaving = false;
+    View->Notice().SetText("");
     _pauseService->PauseGame(true);
     View->GoMenu().SelectAndRaise();
 }
@@ -59,6 +74,8 @@ void InGameMenuViewController::OnContinue() {
 }
 
 void InGameMenuViewController::OnSaveGame() {
+    _saving = true;
+    View->Notice().SetText("Saving...");
     _world->NewEntity().Get<SaveGameEventComponent>();
 }
 

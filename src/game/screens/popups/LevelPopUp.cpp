@@ -1,5 +1,7 @@
 #include "game/screens/popups/LevelPopUp.h"
 
+#include "game/world/config/GameConfig.h"
+
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/AddTo.h"
@@ -10,8 +12,12 @@
 namespace sixages::game {
 
 LevelPopUp::LevelPopUp(std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
-                       std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData)
-    : _world(std::move(world)), _signalBus(std::move(signalBus)), _playerData(std::move(playerData)) {}
+                       std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData,
+                       std::shared_ptr<IGameConfig> gameConfig)
+    : _world(std::move(world)),
+      _signalBus(std::move(signalBus)),
+      _playerData(std::move(playerData)),
+      _gameConfig(std::move(gameConfig)) {}
 
 LevelPopUp::~LevelPopUp() = default;
 

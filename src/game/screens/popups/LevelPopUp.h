@@ -16,6 +16,7 @@ class World;
 namespace sixages::game {
 
 struct CommonPlayerData;
+class IGameConfig;
 template <class T>
 class ICommonPlayerDataService;
 
@@ -23,11 +24,13 @@ class ICommonPlayerDataService;
 /// constructor and its Dependencies.
 class LevelPopUp {
 public:
-    using Dependencies = di::Deps<World, SignalBus, ICommonPlayerDataService<CommonPlayerData>>;
+    using Dependencies = di::Deps<World, SignalBus, ICommonPlayerDataService<CommonPlayerData>, IGameConfig>;
 
-    /// Changes `world`, opens windows and fires signals on `signalBus`, keeps its record in `playerData`.
+    /// Changes `world`, opens windows and fires signals on `signalBus`, keeps its record in `playerData`,
+    /// reads the quests' targets from `gameConfig`.
     LevelPopUp(std::shared_ptr<World> world, std::shared_ptr<SignalBus> signalBus,
-               std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData);
+               std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> playerData,
+               std::shared_ptr<IGameConfig> gameConfig);
     ~LevelPopUp();
     LevelPopUp(const LevelPopUp&) = delete;
     LevelPopUp& operator=(const LevelPopUp&) = delete;
@@ -41,6 +44,7 @@ protected:
     std::shared_ptr<SignalBus> _signalBus;
     std::shared_ptr<ICommonPlayerDataService<CommonPlayerData>> _playerData;
     std::shared_ptr<CommonPlayerData> _commonPlayerData;
+    std::shared_ptr<IGameConfig> _gameConfig;
 };
 
 }  // namespace sixages::game

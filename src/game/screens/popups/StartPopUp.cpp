@@ -19,6 +19,7 @@
 #include "game/simulation/save/DataServices.h"
 #include "game/support/audio/GameSounds.h"
 #include "game/ui_framework/SignalExtensions.h"
+#include "game/world/config/GameConfig.h"
 
 namespace sixages::game {
 
@@ -28,7 +29,12 @@ void StartPopUpView::RegisterType() {
         .Field("okButton", &StartPopUpView::okButton)
         .Field("resourceText", &StartPopUpView::resourceText)
         .Field("resourceIcon", &StartPopUpView::resourceIcon)
-        .Field("icons", &StartPopUpView::icons);
+        .Field("icons", &StartPopUpView::icons)
+        .Field("ageName", &StartPopUpView::ageName)
+        .Field("ageNumber", &StartPopUpView::ageNumber)
+        .Field("collectText", &StartPopUpView::collectText)
+        .Field("killText", &StartPopUpView::killText)
+        .Field("ageNames", &StartPopUpView::ageNames);
 }
 
 std::vector<UiSoundField> StartPopUpViewController::UiSoundFields() const {
@@ -55,6 +61,11 @@ void StartPopUpViewController::OnShow() {
     const std::int32_t level = _playerData->GetData()->CurrentLevel;
     View->ResourceText().SetText(pickables.at(static_cast<std::size_t>(level)));
     View->SetIcon(level);
+    View->AgeName().SetText(View->AgeNameOf(level));
+    View->AgeNumber().SetText("Age " + std::to_string(level + 1) + " of " + std::to_string(pickables.size()));
+    const UIConfig& quest = _gameConfig->GetUIConfig();
+    View->CollectText().SetText("Collect " + std::to_string(quest.ResourceTarget(level)));
+    View->KillText().SetText("Knock out " + std::to_string(quest.KillTarget(level)));
     View->OkButton().Select();  // so Enter, Space or a gamepad's A presses it
 }
 

@@ -3,7 +3,10 @@
 /// Their implementations, with files and background writes, are in game/persistence.
 
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include "engine/rx/Subject.h"
 
 namespace sixages::game {
 
@@ -18,6 +21,9 @@ public:
     virtual void Remove() = 0;
     /// Stores the cached state; it reaches the disk a few frames later.
     virtual void Save() = 0;
+    /// Each save's outcome once the store has it: an empty text when the file is written, else what went
+    /// wrong. On the main thread.
+    virtual Subject<std::string>& Written() = 0;
     /// The cached state cannot be restored (`reason`): the cache becomes an empty state and the stored
     /// file is renamed aside, never deleted, with one error line naming it and the reason.
     virtual void SetAside(std::string_view reason) = 0;

@@ -1,5 +1,6 @@
 #include "game/simulation/systems/EntitySystems.h"
 
+#include "engine/core/FrameProfile.h"
 #include "engine/scene/Transform.h"
 #include "game/simulation/IPlaceable.h"
 #include "game/simulation/Pause.h"
@@ -20,6 +21,7 @@ void Park(Entity entity) {
 }  // namespace
 
 void InstantiateSystem::Execute(Entity entity) {
+    const ProfileScope scope("instantiate views");
     ILinkable* view = _spawnService->Spawn(entity);
     if (view != nullptr) {
         view->Link(entity);

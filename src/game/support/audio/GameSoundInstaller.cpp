@@ -14,7 +14,7 @@ namespace sixages::game {
 void GameSoundInstaller::InstallBindings(Container& container) {
     // Before the HUD's quest counters, so that the knock-out that completes a level sounds before its finish.
     container.BindExecutionOrder<GameSoundListener>(-1);
-    container.BindInterfacesAndSelf<GameSoundListener, IPlayerAttackSounds>().NonLazy();
+    container.BindInterfacesAndSelf<GameSoundListener, IPlayerAttackSounds, IFeedbackSounds>().NonLazy();
     BindSceneUiSounds(container);
 }
 

@@ -1,5 +1,8 @@
 // Two ages share one music loop, so the six audio-base entries name three files; the entries still go
-// per level, so an age can get a loop of its own by changing the asset alone.
+// per level, so an age can get a loop of its own by changing the asset alone. The loops are streamed: the
+// change of music at an evolution reads a file header, and the mixer decodes the samples as it plays them.
+// The effects are short and decoded whole, all of them as the scene starts (behind the black screen of the
+// scene change), so the first pickup or finished level of a run does not wait for a decode.
 #include "game/support/audio/GameSoundListener.h"
 
 #include <exception>
@@ -14,6 +17,7 @@
 #include "game/simulation/signals/GameSignals.h"
 #include "game/support/audio/GameSounds.h"
 #include "game/support/audio/IKvAudio.h"
+#include "game/support/audio/KvAudio.h"
 #include "game/ui_framework/EWindowLayer.h"
 #include "game/ui_framework/IWindow.h"
 #include "game/ui_framework/WindowSignals.h"
@@ -25,6 +29,8 @@ namespace {
 
 constexpr const char* kLogPrefix = "[GameSoundListener] ";
 constexpr const char* kFinishPopUp = "FinishPopUp";
+constexpr const char* kEffects[] = {GameSounds::kPickup, GameSounds::kKnockOut, GameSounds::kLevelFinish,
+                                    GameSounds::kMeleeSwing, GameSounds::kGunfireShot};
 
 template <class F>
 void Logged(F play) {
@@ -46,6 +52,9 @@ GameSoundListener::GameSoundListener(std::shared_ptr<SignalBus> signalBus, std::
       _audioBase(std::move(audioBase)) {}
 
 void GameSoundListener::Initialize() {
+    for (const char* clip : kEffects) {
+        Logged([clip] { AudioClips::Load(std::string(KvAudio::kFxFolder) + "/" + clip); });
+    }
     PlayLevelMusic();
     _disposables.Add(_signalBus->Subscribe<SignalCollectResource>(
         [this](const SignalCollectResource&) { PlayFx(GameSounds::kPickup); }));
@@ -74,6 +83,14 @@ void GameSoundListener::GunfireShot() {
     PlayFx(GameSounds::kGunfireShot);
 }
 
+void GameSoundListener::QuestTargetReached() {
+    PlayFx(GameSounds::kTarget);
+}
+
+void GameSoundListener::GameSaved() {
+    PlayFx(GameSounds::kSaved);
+}
+
 void GameSoundListener::PlayFx(const char* clip) {
     Logged([this, clip] { _kvAudio->PlayFx(clip); });
 }
@@ -85,7 +102,7 @@ void GameSoundListener::PlayLevelMusic() {
         return;
     }
     Logged([this, level] {
-        _kvAudio->PlayMusic(AudioClips::Load(_audioBase->Get(GameSounds::MusicEntry(level)).path));
+        _kvAudio->PlayMusic(AudioClips::LoadStreamed(_audioBase->Get(GameSounds::MusicEntry(level)).path));
     });
 }
 

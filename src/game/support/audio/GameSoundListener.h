@@ -8,6 +8,7 @@
 #include "engine/di/Roles.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "game/actors/IPlayerAttackSounds.h"
+#include "game/support/audio/IFeedbackSounds.h"
 
 namespace sixages {
 class SignalBus;
@@ -21,13 +22,18 @@ struct CommonPlayerData;
 template <class T>
 class ICommonPlayerDataService;
 
-/// Bound in the game scene. Initialize starts the music of the player's CurrentLevel and listens on the
+/// Bound in the game scene. Initialize loads the effects, starts the music of the player's CurrentLevel
+/// (streamed) and listens on the
 /// scene's bus: SignalCollectResource plays the pickup, SignalKilledEnemies the knock-out, the finish
 /// pop-up ("FinishPopUp") becoming the active window of the Local layer the level finish, and
 /// SignalFinishEvolution (the next level starts, CurrentLevel already advanced) the new level's music.
-/// The combat systems ask for the attack sounds. Dispose stops listening and stops the music. A sound that
-/// cannot be played is logged as an error, never thrown into the frame.
-class GameSoundListener final : public IPlayerAttackSounds, public IInitializable, public IDisposable {
+/// The combat systems ask for the attack sounds, the screens for the quest target's and the save's. Dispose
+/// stops listening and stops the music. A sound that cannot be played is logged as an error, never thrown
+/// into the frame.
+class GameSoundListener final : public IPlayerAttackSounds,
+                                public IFeedbackSounds,
+                                public IInitializable,
+                                public IDisposable {
 public:
     using Dependencies =
         di::Deps<SignalBus, IKvAudio, ICommonPlayerDataService<CommonPlayerData>, IAudioBase>;
@@ -39,6 +45,8 @@ public:
     void Dispose() override;
     void MeleeSwing() override;
     void GunfireShot() override;
+    void QuestTargetReached() override;
+    void GameSaved() override;
 
 private:
     void PlayLevelMusic();

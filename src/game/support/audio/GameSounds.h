@@ -13,6 +13,10 @@ struct GameSounds {
     static constexpr const char* kMeleeSwing = "swing";
     static constexpr const char* kGunfireShot = "shot";
     static constexpr const char* kLevelFinish = "levelfinish";
+    /// A quest counter reaching its target.
+    static constexpr const char* kTarget = "target";
+    /// The game saved.
+    static constexpr const char* kSaved = "saved";
     /// The interface click.
     static constexpr const char* kClick = "click";
     /// The audio-base entry of level `level`'s music: "Music1" .. "Music6". [Limit: 0..5]

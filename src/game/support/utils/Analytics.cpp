@@ -1,23 +1,26 @@
-// The key only decides whether the service is on: no code path prints, stores or sends it. Events carry
-// the seconds since the epoch in UTC, which sorts and needs no time-zone handling.
+// The key only decides whether the service is on: no code path prints, stores or sends it. A settings
+// file that cannot be used is set aside like the other stored files, so the player finds it again. Events
+// carry the seconds since the epoch in UTC, which sorts and needs no time-zone handling.
 #include "game/support/utils/Analytics.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/json/Files.h"
+#include "engine/json/LimitedText.h"
 
 namespace sixages::game {
 namespace {
 
 constexpr std::size_t kKeyLength = 32;
+// The same limits as every other stored file: read before parsing, so a huge file costs nothing.
+constexpr ReadLimits kSettingsLimits{1024u * 1024u, 64};
 
 bool IsKey(const std::string& key) {
     return key.size() == kKeyLength &&
@@ -39,11 +42,12 @@ std::string Analytics::ReadApiKey(const std::filesystem::path& settings) {
         return {};
     }
     try {
-        const nlohmann::json json = nlohmann::json::parse(ReadTextFile(settings));
+        const nlohmann::json json = nlohmann::json::parse(ReadLimitedText(settings, kSettingsLimits));
         const auto key = json.find("analyticsKey");
         return key != json.end() && key->is_string() ? key->get<std::string>() : std::string();
     } catch (const std::exception& e) {
-        Log::Error(settings.string() + ": cannot read the analytics key: " + e.what());
+        Log::Error("Cannot load " + settings.string() + ": " + e.what() + "; " + KeepAside(settings) +
+                   "; analytics stays off");
         return {};
     }
 }
@@ -65,12 +69,7 @@ void Analytics::LogEvent(const std::string& name) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     const nlohmann::json line = {{"event", name}, {"time", seconds.count()}};
     try {
-        CreateDirectories(_eventsPath.parent_path());
-        std::ofstream out(_eventsPath, std::ios::app);
-        out << line.dump() << '\n';
-        if (!out) {
-            throw std::runtime_error("the write failed");
-        }
+        AppendTextFile(_eventsPath, line.dump() + '\n');
     } catch (const std::exception& e) {
         Log::Error(_eventsPath.string() + ": cannot record the analytics event " + name + ": " + e.what());
     }

@@ -20,8 +20,9 @@ public:
     static Analytics& Instance();
 
     /// The key: the environment variable when set, else "analyticsKey" of the settings file `settings`
-    /// (a JSON object); empty when neither has one. A settings file that cannot be read or parsed is
-    /// logged as an error naming it and gives no key.
+    /// (a JSON object of at most 1 MiB, nested at most 64 deep); empty when neither has one. A settings
+    /// file that cannot be read, is too large or does not parse is set aside ("<file>.corrupt"), logged
+    /// as one error line naming it and gives no key.
     static std::string ReadApiKey(const std::filesystem::path& settings);
 
     /// Whether events also go to the log, at info level.

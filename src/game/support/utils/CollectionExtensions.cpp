@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "game/support/utils/UnicodeCase.h"
+
 namespace sixages::game {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 int SextetOf(char c, std::size_t at) {
     const auto found = kAlphabet.find(c);
@@ -25,13 +23,11 @@ int SextetOf(char c, std::size_t at) {
 }  // namespace
 
 bool CollectionExtensions::EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+    return UnicodeCase::EqualsFolded(a, b);
 }
 
 std::string CollectionExtensions::ToLower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), Lower);
-    return lower;
+    return UnicodeCase::LowerText(text);
 }
 
 bool CollectionExtensions::ContainsIgnoreCase(std::span<const std::string> list, std::string_view element) {

@@ -16,7 +16,8 @@
 namespace sixages::game {
 
 /// The name of an element is its scene object's name; a null element has no name and never matches.
-/// Comparisons that ignore case fold ASCII letters only.
+/// Comparisons that ignore case compare the Unicode simple case folding of the UTF-8 names ("Ä" matches
+/// "ä", "Σ" matches "σ" and "ς"), whatever the locale.
 class CollectionExtensions {
 public:
     /// Whether GetByName finds something.
@@ -82,9 +83,9 @@ public:
     /// not Base64, or for a length that is not a multiple of 4.
     static std::string Base64Decode(std::string_view base64);
 
-    /// Whether the two texts are equal when ASCII letters are folded to lower case.
+    /// Whether the two UTF-8 texts are equal once case-folded (UnicodeCase::EqualsFolded).
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-    /// The text with ASCII letters in lower case.
+    /// The UTF-8 text with every letter in lower case (Unicode's simple lower-case mapping).
     static std::string ToLower(std::string_view text);
 
 private:

@@ -2,6 +2,7 @@
 /// ContainerTools: callback helpers over lists (any sized range: vectors, arrays, spans) and maps that
 /// leave their input alone unless named for changing it.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <limits>

@@ -58,6 +58,11 @@ struct UIConfig {
     /// Knocked-out enemies each level's quest asks for, by level. [Limit: 0..kMaxQuestTarget]
     std::vector<int> maxKilledEnemies{5, 7, 10, 15, 20, 50};
 
+    /// The resources the quest of `level` asks for; std::out_of_range outside the levels.
+    int ResourceTarget(int level) const { return maxResource.at(static_cast<std::size_t>(level)); }
+    /// The knock-outs the quest of `level` asks for; std::out_of_range outside the levels.
+    int KillTarget(int level) const { return maxKilledEnemies.at(static_cast<std::size_t>(level)); }
+
     friend bool operator==(const UIConfig&, const UIConfig&) = default;
 };
 

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/render/PostProcessVolume.h"
 #include "game/simulation/GameExtensions.h"
 #include "game/simulation/components/PlacementComponents.h"
@@ -43,6 +44,7 @@ EvolutionInitializeSystem::EvolutionInitializeSystem(
     : _gameConfig(std::move(gameConfig)), _commonData(std::move(commonData)) {}
 
 void EvolutionInitializeSystem::Execute(Entity) {
+    const ProfileScope scope("level build");
     const std::shared_ptr<CommonPlayerData> commonPlayerData = _commonData->GetData();
     const int level = commonPlayerData->CurrentLevel;
     const Entity evolution = FirstEntity(*_level, "EvolutionLevelComponent");

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -74,6 +75,7 @@ Tween Zoom(Camera& lens, Transform& transform) {
 }  // namespace
 
 void DestroyPreviousEnvironmentSystem::Execute(Entity) {
+    const ProfileScope scope("level teardown");
     LinkedView(FirstEntity(*_camera, "CameraComponent")).GetTransform().SetParent(nullptr, true);
     DestroyLinked(FirstEntity(*_environment, "EnvironmentComponent"));
     DestroyLinked(FirstEntity(*_player, "PlayerComponent"));

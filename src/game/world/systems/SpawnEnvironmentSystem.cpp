@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
@@ -67,6 +68,7 @@ void SpawnEnvironmentSystem::Run() {
 }
 
 void SpawnEnvironmentSystem::Populate(Entity tile) {
+    const ProfileScope scope("populate tiles");
     auto& contents = tile.Get<TilesEntitiesComponent>();
     contents = TilesEntitiesComponent{};
     const TileView& view = LinkedView<TileView>(tile);

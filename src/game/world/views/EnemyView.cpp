@@ -6,6 +6,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TintFlash.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/simulation/components/PlacementComponents.h"
 #include "game/simulation/components/TileComponents.h"
@@ -38,10 +40,23 @@ void EnemyView::HitEnemy() {
     }
 }
 
+// The puff's particles stay where they were emitted when the pool parks the enemy away.
 void EnemyView::MoveInPool() {
+    if (ParticleSystem* cloud = puff.Get()) {
+        cloud->Play();
+    }
     if (GetEntity().IsAlive()) {
         GetEntity().Get<IsAvailable>();
         GetEntity().Get<MoveInPoolComponent>();
+    }
+}
+
+void EnemyView::ShowBlow() {
+    if (TintFlash* glow = flash.Get()) {
+        glow->Flash();
+    }
+    if (ParticleSystem* burst = sparks.Get()) {
+        burst->Play();
     }
 }
 
@@ -50,6 +65,9 @@ void EnemyView::RegisterType() {
         .Register<EnemyView>("EnemyView")
         .Field("navMeshAgent", &EnemyView::navMeshAgent)
         .Field("animator", &EnemyView::animator)
+        .Field("flash", &EnemyView::flash)
+        .Field("sparks", &EnemyView::sparks)
+        .Field("puff", &EnemyView::puff)
         .Field("triggerCollider", &EnemyView::triggerCollider)
         .Field("bodyCollider", &EnemyView::bodyCollider)
         .Field("mesh", &EnemyView::mesh);

@@ -10,12 +10,16 @@ namespace sixages {
 class Collider;
 class MeshRenderer;
 class NavMeshAgent;
+class ParticleSystem;
+class TintFlash;
 }  // namespace sixages
 
 namespace sixages::game {
 
 /// Template fields: "mesh", "bodyCollider", "navMeshAgent", "triggerCollider" and "animator" (paths of the
 /// objects carrying them). The accessors throw std::runtime_error for a part the template did not give.
+/// Optional feedback parts: "flash" (a TintFlash over the model), "sparks" (the burst of a blow) and "puff"
+/// (the cloud it vanishes in); a template without them shows none.
 class EnemyView final : public LinkableView {
 public:
     /// Hash of the bool "Run".
@@ -56,6 +60,8 @@ public:
     /// Hands the enemy back to its pool: get-or-add IsAvailable and MoveInPoolComponent on its entity;
     /// nothing when the entity is no longer alive.
     void MoveInPool();
+    /// The blow lands: the model flashes and the sparks fly.
+    void ShowBlow();
 
     /// Registers the type for templates as "EnemyView".
     static void RegisterType();
@@ -66,6 +72,9 @@ private:
     Ref<Collider> triggerCollider;
     Ref<Collider> bodyCollider;
     Ref<MeshRenderer> mesh;
+    Ref<sixages::TintFlash> flash;
+    Ref<ParticleSystem> sparks;
+    Ref<ParticleSystem> puff;
 };
 
 }  // namespace sixages::game
