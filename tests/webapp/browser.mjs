@@ -3,6 +3,8 @@
 // test can stop and start again on the same port to take the network away for real.
 import http from "node:http";
 import { readFile } from "node:fs/promises";
+import { readFileSync } from "node:fs";
+import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
@@ -69,4 +71,28 @@ export async function serveFolder(dir, routes = () => false) {
     stop: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); }),
     start: listen,
   };
+}
+
+/** Every file the page's caches keep, as SHA-256 by path, per cache. */
+export function keptFiles(page) {
+  return page.evaluate(async () => {
+    const result = {};
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      result[name] = {};
+      for (const request of await cache.keys()) {
+        const bytes = await (await cache.match(request)).arrayBuffer();
+        const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+        result[name][new URL(request.url).pathname.slice(1)] = Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+      }
+    }
+    return result;
+  });
+}
+
+/** The files the service worker of the site in `dir` keeps, as SHA-256 by path, from the disk. */
+export function siteFiles(dir) {
+  const worker = readFileSync(path.join(dir, "sw.js"), "utf8");
+  const files = JSON.parse(worker.match(/const FILES = (.*);/)[1]);
+  return Object.fromEntries(files.map((f) => [f, createHash("sha256").update(readFileSync(path.join(dir, f))).digest("hex")]));
 }

@@ -4,13 +4,12 @@
 // world along. Runs on a copy of build/web/site (SIXAGES_WEB_SITE names another), skipped without one.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, appendFileSync } from "node:fs";
-import { createHash } from "node:crypto";
+import { cpSync, existsSync, mkdtempSync, readdirSync, rmSync, appendFileSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launchBrowser, serveFolder } from "./browser.mjs";
+import { keptFiles, launchBrowser, serveFolder, siteFiles } from "./browser.mjs";
 import { PHONE, openMenu, selectable, shows, startPlaying, storedFile, tap, tapUntil, uiState } from "./game.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -34,29 +33,6 @@ async function workerBuild() {
   }));
 }
 
-// Every kept file's SHA-256 by path, per cache.
-async function keptFiles() {
-  return page.evaluate(async () => {
-    const result = {};
-    for (const name of await caches.keys()) {
-      const cache = await caches.open(name);
-      result[name] = {};
-      for (const request of await cache.keys()) {
-        const bytes = await (await cache.match(request)).arrayBuffer();
-        const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
-        result[name][new URL(request.url).pathname.slice(1)] = Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
-      }
-    }
-    return result;
-  });
-}
-
-function siteFiles() {
-  const worker = readFileSync(path.join(site, "sw.js"), "utf8");
-  const files = JSON.parse(worker.match(/const FILES = (.*);/)[1]);
-  return Object.fromEntries(files.map((f) => [f, createHash("sha256").update(readFileSync(path.join(site, f))).digest("hex")]));
-}
-
 before(async () => {
   if (skip) return;
   cpSync(built, site, { recursive: true });
@@ -76,7 +52,7 @@ test("after a first visit the game reaches the menu and plays offline", { skip }
   await openMenu(page, server.url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
   const build = await workerBuild();
-  assert.deepEqual(await keptFiles(), { [`sixages-${build}`]: siteFiles() }, "the whole build is kept");
+  assert.deepEqual(await keptFiles(page), { [`sixages-${build}`]: siteFiles(site) }, "the whole build is kept");
 
   await server.stop();
   await page.setOfflineMode(true);
@@ -121,7 +97,7 @@ test("a new build is fetched whole beside the old one, and the switch replaces e
   await page.waitForFunction(nextPage, { timeout: 30000 });
   await openMenu(page);
   assert.equal(await workerBuild(), next);
-  assert.deepEqual(await keptFiles(), { [`sixages-${next}`]: siteFiles() }, "every kept file is the new one");
+  assert.deepEqual(await keptFiles(page), { [`sixages-${next}`]: siteFiles(site) }, "every kept file is the new one");
 });
 
 test("export, then import on a fresh profile, restores the progress and the saved world", { skip }, async () => {

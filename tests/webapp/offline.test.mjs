@@ -4,12 +4,12 @@
 // every kept file and leaves no older cache behind.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, writeFileSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, writeFileSync, rmSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launchBrowser, serveFolder } from "./browser.mjs";
+import { keptFiles, launchBrowser, serveFolder, siteFiles } from "./browser.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
 const dir = mkdtempSync(path.join(os.tmpdir(), "sixages-sw-"));
@@ -25,27 +25,6 @@ function writeBuild(label) {
   writeFileSync(path.join(dir, "game.data"), `data ${label}`);
   writeFileSync(path.join(dir, "game.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, label.length]));
   return execFileSync(path.join(repo, "scripts", "web-app"), [dir], { encoding: "utf8" }).match(/build (\w+)/)[1];
-}
-
-async function cacheContents(page) {
-  return page.evaluate(async () => {
-    const result = {};
-    for (const name of await caches.keys()) {
-      const cache = await caches.open(name);
-      result[name] = {};
-      for (const request of await cache.keys()) {
-        const bytes = new Uint8Array(await (await cache.match(request)).arrayBuffer());
-        result[name][new URL(request.url).pathname.slice(1)] = Array.from(bytes).join(",");
-      }
-    }
-    return result;
-  });
-}
-
-function expectedFiles() {
-  const worker = readFileSync(path.join(dir, "sw.js"), "utf8");
-  const files = JSON.parse(worker.match(/const FILES = (.*);/)[1]);
-  return Object.fromEntries(files.map((f) => [f, Array.from(readFileSync(path.join(dir, f))).join(",")]));
 }
 
 const text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
@@ -69,7 +48,7 @@ test("first visit keeps the whole build; offline reload is whole and isolated; a
   const first = writeBuild("A");
   await page.goto(server.url, { waitUntil: "load" });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 });
-  assert.deepEqual(await cacheContents(page), { [`sixages-${first}`]: expectedFiles() });
+  assert.deepEqual(await keptFiles(page), { [`sixages-${first}`]: siteFiles(dir) });
 
   await server.stop();
   await page.setOfflineMode(true);
@@ -87,5 +66,5 @@ test("first visit keeps the whole build; offline reload is whole and isolated; a
   await page.waitForFunction(() => document.getElementById("page")?.textContent === "B", { timeout: 20000 });
   await page.waitForFunction(() => document.getElementById("data").textContent !== "");
   assert.equal(await text(page, "data"), "data B|6|true");
-  assert.deepEqual(await cacheContents(page), { [`sixages-${second}`]: expectedFiles() });
+  assert.deepEqual(await keptFiles(page), { [`sixages-${second}`]: siteFiles(dir) });
 });
