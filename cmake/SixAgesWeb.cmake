@@ -45,4 +45,7 @@ function(sixages_web_program target)
     DEPENDS ${sources} VERBATIM)
   add_custom_target(${target}_page DEPENDS ${copies})
   add_dependencies(${target} ${target}_page)
+  # Last, the app side over the whole site: manifest, icons and the service worker named after the build.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/web-app ${site} VERBATIM)
 endfunction()

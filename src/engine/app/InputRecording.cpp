@@ -36,7 +36,7 @@ constexpr int kVersion = 1;
 template <class E, std::size_t N>
 using NameTable = std::array<std::pair<E, std::string_view>, N>;
 
-constexpr NameTable<InputEventKind, 8> kKinds{{
+constexpr NameTable<InputEventKind, 9> kKinds{{
     {InputEventKind::PointerDown, "PointerDown"},
     {InputEventKind::PointerMove, "PointerMove"},
     {InputEventKind::PointerUp, "PointerUp"},
@@ -45,6 +45,7 @@ constexpr NameTable<InputEventKind, 8> kKinds{{
     {InputEventKind::Cancel, "Cancel"},
     {InputEventKind::DebugToggle, "DebugToggle"},
     {InputEventKind::Steer, "Steer"},
+    {InputEventKind::Hidden, "Hidden"},
 }};
 
 constexpr NameTable<MoveDirection, 5> kDirections{{

@@ -105,6 +105,12 @@ MoveDirection StickDirection(std::uint8_t axis, float value) {
     return value < 0.0f ? MoveDirection::Up : MoveDirection::Down;  // SDL's stick y grows downwards
 }
 
+std::optional<InputEvent> OfKind(InputEventKind kind) {
+    InputEvent event;
+    event.kind = kind;
+    return event;
+}
+
 // SDL numbers buttons left 1, middle 2, right 3; ours are primary 0, secondary 1, middle 2.
 std::int32_t MouseButton(std::uint8_t sdlButton) {
     switch (sdlButton) {
@@ -207,6 +213,12 @@ std::optional<InputEvent> SdlInput::Impl::Translate(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEREMOVED:
             controllers.erase(e.cdevice.which);
             return std::nullopt;
+        case SDL_WINDOWEVENT:
+            return e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED
+                       ? OfKind(InputEventKind::Hidden)
+                       : std::nullopt;
+        case SDL_APP_WILLENTERBACKGROUND:
+            return OfKind(InputEventKind::Hidden);
         default:
             return std::nullopt;
     }

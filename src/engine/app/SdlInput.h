@@ -12,7 +12,8 @@ class IRenderDevice;
 /// Mouse buttons and fingers become pointer events in the device's drawable pixels, origin at the
 /// bottom-left pixel; arrows and WASD, and a gamepad's d-pad and left stick, become Move; Enter, Space and
 /// the A button Submit; Escape, Android's Back key and the B and Start buttons Cancel (during play the game
-/// takes Cancel as the request for its in-game menu). Held keys repeat Move only; a
+/// takes Cancel as the request for its in-game menu). A window that is hidden or minimised, or an app sent to
+/// the background (on the web: a hidden page), gives Hidden. Held keys repeat Move only; a
 /// stick pushed past half its travel moves once until it comes back under a quarter. When a poll has
 /// changed the walking direction held (arrows, WASD and d-pads adding up and clamped, or a left stick out of
 /// its middle quarter, which wins), one Steer event after its other events carries the new one, at most 1

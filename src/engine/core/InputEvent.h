@@ -18,6 +18,7 @@ enum class InputEventKind : std::uint8_t {
     Cancel,       ///< Escape, Android's Back key, or a gamepad's B or Start button
     DebugToggle,  ///< F3: show or hide the debug view
     Steer,        ///< the walking direction held (keys, d-pad, left stick) changed to `position`
+    Hidden,       ///< the window or page went out of sight: minimised, another tab or app in front
 };
 
 /// Direction of a Move event.

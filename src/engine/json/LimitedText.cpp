@@ -37,15 +37,25 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
+void CheckSize(std::uintmax_t size, std::uintmax_t maxBytes) {
+    if (size > maxBytes) {
+        throw std::runtime_error("it holds " + std::to_string(size) + " bytes, more than the limit of " +
+                                 std::to_string(maxBytes));
+    }
+}
+
 void CheckSize(const fs::path& path, std::uintmax_t maxBytes) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error) {
         throw std::runtime_error("cannot read its size: " + error.message());
     }
-    if (size > maxBytes) {
-        throw std::runtime_error("it holds " + std::to_string(size) + " bytes, more than the limit of " +
-                                 std::to_string(maxBytes));
+    CheckSize(size, maxBytes);
+}
+
+void CheckDepth(std::string_view text, int maxDepth) {
+    if (NestingDepth(text) > maxDepth) {
+        throw std::runtime_error("it nests deeper than " + std::to_string(maxDepth) + " levels");
     }
 }
 
@@ -61,10 +71,13 @@ std::string ReadLimitedText(const fs::path& path, ReadLimits limits) {
         throw std::runtime_error("it grew past the limit of " + std::to_string(limits.maxBytes) +
                                  " bytes while read");
     }
-    if (NestingDepth(text) > limits.maxDepth) {
-        throw std::runtime_error("it nests deeper than " + std::to_string(limits.maxDepth) + " levels");
-    }
+    CheckDepth(text, limits.maxDepth);
     return text;
+}
+
+void CheckLimitedText(std::string_view text, ReadLimits limits) {
+    CheckSize(text.size(), limits.maxBytes);
+    CheckDepth(text, limits.maxDepth);
 }
 
 }  // namespace sixages

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace sixages {
 
@@ -18,5 +19,9 @@ struct ReadLimits {
 /// The file's text; std::runtime_error with the reason when it is missing ("there is no such file"), cannot
 /// be read, is longer than `limits.maxBytes` or nests deeper than `limits.maxDepth`.
 std::string ReadLimitedText(const std::filesystem::path& path, ReadLimits limits);
+/// Checks a text that comes from elsewhere than a file (a file the player uploads) as ReadLimitedText checks
+/// a file's: std::runtime_error with the reason when it is longer than `limits.maxBytes` or nests deeper
+/// than `limits.maxDepth`.
+void CheckLimitedText(std::string_view text, ReadLimits limits);
 
 }  // namespace sixages

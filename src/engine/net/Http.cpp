@@ -1,72 +1,16 @@
-// Each transfer runs on a thread of its own with its own handle of the platform's back end (HttpTransfer),
-// so transfers share nothing; the
-// response is posted to the dispatcher that the caller's frame loop drains. The threads are kept in one
-// list whose destructor joins them: the dispatcher is made before that list, so it is destroyed after it
-// and a late completion still has somewhere to go.
-// Every address is checked (HttpAddress::Refusal) before a transfer starts; error texts name the address
-// only in its redacted form (no user, password or query value). Escaping is our own, the same on every
-// platform: a percent sign not followed by two hex digits stays as it is.
+// What a GET does on every platform around the platform's transfer (HttpTransfer): an address that may not
+// be fetched is answered without any connection, and every answer reaches the caller through its
+// dispatcher. Escaping is our own, the same on every platform: a percent sign not followed by two hex digits
+// stays as it is.
 #include "engine/net/Http.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <list>
-#include <memory>
-#include <mutex>
-#include <thread>
 
 #include "engine/net/HttpAddress.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/rx/MainThreadDispatcher.h"
 
 namespace sixages {
-namespace {
-
-struct Transfer {
-    std::jthread thread;
-    std::atomic<bool> done{false};
-};
-
-class Transfers {
-public:
-    Transfers() { MainThreadDispatcher::Main(); }
-    ~Transfers() { WaitForAll(); }
-
-    void Start(std::function<void()> work) {
-        std::lock_guard lock(mutex_);
-        std::erase_if(list_, [](const std::unique_ptr<Transfer>& t) { return t->done.load(); });
-        auto& transfer = list_.emplace_back(std::make_unique<Transfer>());
-        transfer->thread = std::jthread([work = std::move(work), flag = &transfer->done] {
-            work();
-            flag->store(true);
-        });
-    }
-    std::size_t Running() {
-        std::lock_guard lock(mutex_);
-        return static_cast<std::size_t>(
-            std::ranges::count_if(list_, [](const std::unique_ptr<Transfer>& t) { return !t->done.load(); }));
-    }
-    void WaitForAll() {
-        std::list<std::unique_ptr<Transfer>> joined;
-        {
-            std::lock_guard lock(mutex_);
-            joined.swap(list_);
-        }
-        joined.clear();  // each jthread joins as it goes
-    }
-
-private:
-    std::mutex mutex_;
-    std::list<std::unique_ptr<Transfer>> list_;
-};
-
-Transfers& TheTransfers() {
-    static Transfers transfers;
-    return transfers;
-}
-
-}  // namespace
 
 void Http::Get(HttpRequest request, Completion done) {
     Get(std::move(request), std::move(done), MainThreadDispatcher::Main());
@@ -83,8 +27,7 @@ void Http::Get(HttpRequest request, Completion done, MainThreadDispatcher& dispa
         deliver(HttpResponse{0, std::move(*refusal), {}});
         return;
     }
-    TheTransfers().Start(
-        [request = std::move(request), deliver = std::move(deliver)] { deliver(RunTransfer(request)); });
+    detail::StartTransfer(std::move(request), std::move(deliver));
 }
 
 std::string Http::EscapeURL(std::string_view text) {
@@ -132,11 +75,11 @@ std::string Http::UnescapeURL(std::string_view text) {
 }
 
 std::size_t Http::InFlight() {
-    return TheTransfers().Running();
+    return detail::RunningTransfers();
 }
 
 void Http::WaitForAll() {
-    TheTransfers().WaitForAll();
+    detail::WaitForTransfers();
 }
 
 }  // namespace sixages

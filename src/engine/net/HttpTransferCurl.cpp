@@ -1,22 +1,73 @@
-// The desktop's transfers run on libcurl, one easy handle each. Safety of every transfer: libcurl's protocol
-// lists allow https (and http only when the address itself is loopback), redirects may only lead to https,
-// TLS peer and host checks are set on explicitly, no signal is used for timeouts (threads), and the body is
-// cut off by the write callback once over the limit. Error texts name the address redacted.
+// The desktop's transfers run on libcurl, one easy handle each, on a thread of their own, so transfers share
+// nothing. The threads are kept in one list whose destructor joins them: the dispatcher is made before that
+// list, so it is destroyed after it and a late completion still has somewhere to go. Safety of every
+// transfer: libcurl's protocol lists allow https (and http only when the address itself is loopback),
+// redirects may only lead to https, TLS peer and host checks are set on explicitly, no signal is used for
+// timeouts (threads), and the body is cut off by the write callback once over the limit. Error texts name the
+// address redacted.
 #include "engine/net/HttpTransfer.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/net/HttpAddress.h"
 #include "engine/net/RedactedUrl.h"
+#include "engine/rx/MainThreadDispatcher.h"
 
 namespace sixages {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+
+struct Transfer {
+    std::jthread thread;
+    std::atomic<bool> done{false};
+};
+
+class Transfers {
+public:
+    Transfers() { MainThreadDispatcher::Main(); }
+    ~Transfers() { WaitForAll(); }
+
+    void Start(std::function<void()> work) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(list_, [](const std::unique_ptr<Transfer>& t) { return t->done.load(); });
+        auto& transfer = list_.emplace_back(std::make_unique<Transfer>());
+        transfer->thread = std::jthread([work = std::move(work), flag = &transfer->done] {
+            work();
+            flag->store(true);
+        });
+    }
+    std::size_t Running() {
+        std::lock_guard lock(mutex_);
+        return static_cast<std::size_t>(
+            std::ranges::count_if(list_, [](const std::unique_ptr<Transfer>& t) { return !t->done.load(); }));
+    }
+    void WaitForAll() {
+        std::list<std::unique_ptr<Transfer>> joined;
+        {
+            std::lock_guard lock(mutex_);
+            joined.swap(list_);
+        }
+        joined.clear();  // each jthread joins as it goes
+    }
+
+private:
+    std::mutex mutex_;
+    std::list<std::unique_ptr<Transfer>> list_;
+};
+
+Transfers& TheTransfers() {
+    static Transfers transfers;
+    return transfers;
+}
 
 void InitCurlOnce() {
     static std::once_flag once;
@@ -63,9 +114,7 @@ void SetLimits(CURL* curl, const HttpRequest& request, Body& body, char* errors)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
 }
 
-}  // namespace
-
-HttpResponse RunTransfer(const HttpRequest& request) {
+HttpResponse Fetch(const HttpRequest& request) {
     InitCurlOnce();
     HttpResponse response;
     const std::string shown = RedactedUrl(request.Url);
@@ -94,5 +143,24 @@ HttpResponse RunTransfer(const HttpRequest& request) {
     }
     return response;
 }
+
+}  // namespace
+
+namespace detail {
+
+void StartTransfer(HttpRequest request, Deliver deliver) {
+    TheTransfers().Start(
+        [request = std::move(request), deliver = std::move(deliver)] { deliver(Fetch(request)); });
+}
+
+std::size_t RunningTransfers() {
+    return TheTransfers().Running();
+}
+
+void WaitForTransfers() {
+    TheTransfers().WaitForAll();
+}
+
+}  // namespace detail
 
 }  // namespace sixages

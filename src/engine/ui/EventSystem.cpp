@@ -49,6 +49,9 @@ void EventSystem::Process(const InputEvent& event) {
         case InputEventKind::Steer:
             steered_.OnNext(event.position);
             break;
+        case InputEventKind::Hidden:
+            hidden_.OnNext(Unit{});
+            break;
         case InputEventKind::DebugToggle:
             break;
     }

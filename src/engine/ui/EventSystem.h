@@ -53,6 +53,9 @@ public:
     /// Raised for every Steer event with the walking direction now held (zero on release); the UI itself
     /// ignores it, so gameplay takes it whatever is selected.
     Subject<Vector2>& Steered() { return steered_; }
+    /// Raised when the window or page goes out of sight (minimised, another tab or app in front, the
+    /// phone's home screen): where play pauses.
+    Subject<Unit>& Hidden() { return hidden_; }
 
     /// Every hit at `eventData.position`, topmost first.
     std::vector<RaycastResult> RaycastAll(const PointerEventData& eventData) const;
@@ -76,6 +79,7 @@ private:
     bool selecting_ = false;
     Subject<Unit> cancelled_;
     Subject<Vector2> steered_;
+    Subject<Unit> hidden_;
     float dragThreshold_ = 10.0f;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/app/UserFiles.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +40,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     Social::Initialize();
     ResourceSubstitute::BindSubstituteInterfacesTo<ISceneLoadingManager, SceneLoadingManager,
                                                    SceneLoadingManager>(container);
+    ResourceSubstitute::BindFromSubstitute<IUserFiles>(container, PlatformUserFiles());
 }
 
 void ProjectPrefabsInstaller::InstallBindings(Container& container) {

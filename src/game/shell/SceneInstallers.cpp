@@ -14,7 +14,10 @@
 #include "engine/scene/Unowned.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/CanvasCamera.h"
+#include "engine/app/UserFiles.h"
+#include "game/persistence/SaveFileTransfer.h"
 #include "game/screens/menus/MainMenu.h"
+#include "game/screens/menus/SaveFiles.h"
 #include "game/screens/menus/SplashScreen.h"
 #include "game/screens/popups/ConsentPopUp.h"
 #include "game/shell/loading/EScene.h"
@@ -69,6 +72,7 @@ void MenuInstaller::InstallBindings(Container& container) {
     container.BindInterfacesAndSelf<MenuInitializer, IInitializable>().AsSingle();
     container.BindInterfacesAndSelf<MainMenuWindow, IWindow>().AsSingle();
     container.BindInterfacesAndSelf<ConsentWindow, IWindow>().AsSingle();
+    container.Bind<SaveFileTransfer>().AsSingle();
     BindSceneUiSounds(container);
 }
 
@@ -82,6 +86,8 @@ void MenuUiPrefabInstaller::InstallBindings(Container& container) {
         container, PrefabLibrary::Main().Load("ui/ConsentPopUp"), &canvas.GetTransform(), false);
     UiBindExtensions::BindUiView<MainMenuViewController, MainMenuView>(
         container, PrefabLibrary::Main().Load("ui/MainMenu"), &canvas.GetTransform(), false);
+    UiBindExtensions::BindUiView<SaveFilesViewController, SaveFilesView>(
+        container, PrefabLibrary::Main().Load("ui/SaveFiles"), &canvas.GetTransform(), false);
 }
 
 void LoadingInstaller::InstallBindings(Container& container) {

@@ -268,5 +268,22 @@ TEST(SdlInput, SdlQuitAsksTheApplicationToQuit) {
     Application::ResetQuit();
 }
 
+TEST(SdlInput, AHiddenOrMinimisedWindowOrAnAppSentAwayGivesHidden) {
+    const auto windowEvent = [](std::uint8_t what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    InputEvent hidden;
+    hidden.kind = InputEventKind::Hidden;
+    EXPECT_EQ(Translate({windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_SHOWN),
+                         windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED),
+                         windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), background}),
+              (std::vector<InputEvent>{hidden, hidden, hidden}));
+}
+
 }  // namespace
 }  // namespace sixages

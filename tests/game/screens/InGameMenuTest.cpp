@@ -70,6 +70,25 @@ TEST_F(InGameMenu, OpensFromThePauseButtonOrBackSavesWithoutClosingAndContinuesO
     EXPECT_EQ(LocalWindow(), "GetType");
 }
 
+TEST_F(InGameMenu, OpensWhenTheGameGoesOutOfSightAndStaysOpen) {
+    const auto hide = [] {
+        EventSystem::Main().Process({InputEventKind::Hidden, 0, {}, {}, 0, MoveDirection::None});
+    };
+    Start();
+    hide();
+    Frames(2);
+    EXPECT_EQ(LocalWindow(), "StartPopUp") << "nothing to pause before play";
+    PressOk();
+    hide();
+    Frames(2);
+    EXPECT_EQ(LocalWindow(), "InGameMenu");
+    hide();
+    Frames(30);
+    EXPECT_EQ(LocalWindow(), "InGameMenu") << "a second hide leaves the menu open, nothing closes it";
+    Click(Game<InGameMenuView>()->Continue());
+    EXPECT_EQ(LocalWindow(), "GetType");
+}
+
 TEST_F(InGameMenu, ASaveThatCannotBeWrittenSaysSo) {
     BackgroundCompletions::AddTo(loop);
     std::filesystem::create_directories(Dir() / "gameState.new" / "in the way");

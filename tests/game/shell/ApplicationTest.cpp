@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -43,7 +45,11 @@
 #include "game/persistence/BackgroundCompletions.h"
 #include "game/screens/ScreenRect.h"
 #include "game/screens/hud/PauseButton.h"
+#include "engine/app/UserFiles.h"
+#include "game/persistence/SaveFileTransfer.h"
 #include "game/screens/menus/MainMenu.h"
+#include "game/screens/menus/SaveFiles.h"
+#include "game/shell/ResourceSubstitute.h"
 #include "game/screens/menus/Switcher.h"
 #include "game/screens/popups/ConsentPopUp.h"
 #include "game/screens/popups/InGameMenu.h"
@@ -320,6 +326,64 @@ TEST_F(Application_, PlaySaveLeaveAndContinueRestoresTheSavedWorldWithTheCountsK
     EXPECT_LT((CameraTransform().Position() - (saved->Position + look.cameraStartPosition)).Magnitude(),
               1e-3f)
         << "and ends above it";
+}
+
+// A platform with user file transfers, as the browser is: exports are kept, an import waits for the test.
+class FakeUserFiles final : public IUserFiles {
+public:
+    bool Available() const override { return true; }
+    void Export(const std::string& name, const std::string& bytes) override { exported[name] = bytes; }
+    void Import(std::size_t, Received done) override { picked = std::move(done); }
+
+    std::map<std::string, std::string> exported;
+    Received picked;
+};
+
+TEST_F(Application_, ExportThenImportOnAFreshProfileRestoresProgressAndTheSavedWorld) {
+    const auto files = std::make_shared<FakeUserFiles>();
+    ResourceSubstitute::AddSubstitute<IUserFiles>(files);
+    const std::string world =
+        R"({"SaveState":[{"Prefab":"MainCamera","Uid":{}},{"Timer":{"Minutes":2,"Seconds":3,"Hours":1},"Uid":{"_value":1}}]})";
+    Put(Dir() / "gameState", world);
+    Put(Dir().string() + "commonPlayerData",
+        R"({"CurrentLevel":3,"ResourceAmount":2,"KillsAmount":4,"HasCactus":false,"FirstStart":false,"Tasks":[]})");
+    Container& menu = StartAtTheMenu();
+    const auto saveFiles = menu.Resolve<SaveFilesView>();
+    ASSERT_TRUE(saveFiles->IsShow()) << "the pair is offered where the platform has files";
+    Tap(ScreenRectOf(saveFiles->Export()).Center());
+    ASSERT_EQ(files->exported.count(SaveFileTransfer::kFileName), 1u);
+    const std::string file = files->exported[SaveFileTransfer::kFileName];
+
+    program.reset();
+    std::filesystem::remove_all(Dir());
+    std::filesystem::remove(Dir().string() + "commonPlayerData");
+    Container& fresh = StartAtTheMenu();
+    EXPECT_FALSE(fresh.Resolve<MainMenuView>()->Continue().IsInteractable()) << "a fresh profile";
+    Tap(ScreenRectOf(fresh.Resolve<SaveFilesView>()->Import()).Center());
+    ASSERT_TRUE(files->picked);
+    files->picked("{\"format\":\"Six Ages save\",\"version\":1}", "");
+    Frames(2);
+    EXPECT_EQ(fresh.Resolve<SaveFilesView>()->Status().GetText().rfind(SaveFilesViewController::kRefused, 0), 0u);
+    EXPECT_EQ(Progress()->CurrentLevel, 0) << "a refused file changes nothing";
+
+    Tap(ScreenRectOf(fresh.Resolve<SaveFilesView>()->Import()).Center());
+    files->picked(file, "");
+    ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") == nullptr; })) << "the menu reloads";
+    ASSERT_TRUE(FramesUntil([] { return Running("[MENU CONTEXT]") != nullptr && ProjectScreenClear(); }));
+    Frames(5);
+    EXPECT_TRUE(Running("[MENU CONTEXT]")->GetContainer().Resolve<MainMenuView>()->Continue().IsInteractable());
+    EXPECT_EQ(*Progress(), (CommonPlayerData{3, 2, 4, false, false, {}}));
+    ASSERT_TRUE(FramesUntil([&] { return FileExists(Dir() / "gameState"); })) << "the world is stored";
+    const auto restored = ProjectContext::Get().GetContainer().Resolve<IGameStateService<GameState>>()->GetData();
+    ASSERT_FALSE(restored->IsNewGame());
+    EXPECT_EQ(restored->SaveState->size(), 2u);
+    EXPECT_EQ(restored->SaveState->at(1).Timer->ToInt(), Timer(2, 3, 1).ToInt());
+    ResourceSubstitute::RemoveSubstitute<IUserFiles>();
+}
+
+TEST_F(Application_, TheSaveFilePairIsNotOfferedWhereThePlatformHasNoFiles) {
+    Container& menu = StartAtTheMenu();
+    EXPECT_FALSE(menu.Resolve<SaveFilesView>()->IsShow());
 }
 
 // Where every linked view of the game scene stands and how it is turned, in Filter order.

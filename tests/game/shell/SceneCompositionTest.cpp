@@ -96,7 +96,7 @@ TEST_F(SceneComposition, EverySceneViewIsInactiveWhenItsContextStartsBeforeAnyWi
         const char* context;
         std::size_t views;
     } cases[] = {{"Game", "[GAME CONTEXT]", 11},
-                 {"MainMenu", "[MENU CONTEXT]", 2},
+                 {"MainMenu", "[MENU CONTEXT]", 3},  // the question pop-up, the menu, the save file pair
                  // Last: the splash asks for the menu as it starts.
                  {"SplashScene", "[SPLASH CONTEXT]", 1}};
     for (const auto& c : cases) {

@@ -26,6 +26,7 @@ void PauseButtonViewController::Initialize() {
             OpenMenu();
         }
     }));
+    _disposables.Add(EventSystem::Main().Hidden().Subscribe([this](const Unit&) { OpenMenu(); }));
 }
 
 void PauseButtonViewController::OnHasFocus(bool inFocus) {

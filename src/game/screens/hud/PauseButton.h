@@ -33,7 +33,8 @@ private:
 };
 
 /// Opens InGameMenuWindow on the Local layer on a press, or on a Cancel while the HUD has had the focus
-/// since an earlier frame (a Cancel that has just closed the in-game menu does not open it again).
+/// since an earlier frame (a Cancel that has just closed the in-game menu does not open it again), or when
+/// the game goes out of sight during play, so it is paused in the menu when the player comes back.
 class PauseButtonViewController final : public UiController<PauseButtonView>,
                                         public IInitializable,
                                         public IDisposable {

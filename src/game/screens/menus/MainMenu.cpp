@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/app/UserFiles.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/screens/menus/SaveFiles.h"
 #include "game/screens/menus/Switcher.h"
 #include "game/shell/loading/ISceneLoadingManager.h"
 #include "game/support/audio/GameSounds.h"
@@ -108,6 +110,10 @@ void MainMenuViewController::StartOver() {
 }
 
 void MainMenuWindow::AddControllers() {
+    // The save file pair first: its row stays above the menu's full-screen background.
+    if (_container->Resolve<IUserFiles>()->Available()) {
+        AddController<SaveFilesViewController>();
+    }
     std::shared_ptr<MainMenuViewController> controller;
     AddController<MainMenuViewController>(controller);
     _container->Resolve<ISelectableMapper>()->Register(Name(), controller->DefaultSelectable());
