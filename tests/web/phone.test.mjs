@@ -1,7 +1,8 @@
 // End-to-end test of the web build in Debian's Chromium, set up as a phone (touch, mobile viewport, DPR 3):
 // the menu loads, New game and OK are tapped, a finger drag walks the player (the picture moves), the player
 // is steered by touch onto a pickable until the HUD counts one, and after a reload Continue is enabled and
-// the counts are as before. The sound starts with the first touch and pauses while the page is hidden.
+// the counts are as before. The sound starts with the first touch and pauses while the page is hidden, which
+// also opens the in-game menu.
 // Then the same in landscape. A second tab is refused, and a page served without
 // cross-origin isolation says so.
 //
@@ -323,6 +324,9 @@ async function play(browser, url, landscape) {
   await phone.setHidden(false);
   if ((await phone.sound()) !== "running") phone.fail(`shown again, the sound is ${await phone.sound()}`);
   console.log(`${phone.orientation}: sound runs after the first touch, pauses while hidden and resumes`);
+  // Going out of sight during play opened the in-game menu, which waits for the player's Continue.
+  await phone.waitFor("the in-game menu", (s) => Phone.selectable(s, "GoMenu")?.interactable);
+  await phone.tapUntil("Continue", (s) => !Phone.selectable(s, "GoMenu"));
   await sleep(1500);  // the opening fade ends
 
   const still = await phone.screenshot("still");
