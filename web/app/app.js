@@ -57,15 +57,20 @@
     button.type = "button";
     button.title = "Fullscreen";
     button.setAttribute("aria-label", "Fullscreen");
-    button.textContent = "\u26F6";
+    // Four corners drawn as an SVG: a phone's fonts need not have the fullscreen glyph.
+    button.innerHTML = '<svg viewBox="0 0 24 24" width="26" height="26" fill="none" stroke="currentColor" ' +
+      'stroke-width="2.5" stroke-linecap="round" aria-hidden="true">' +
+      '<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/></svg>';
     Object.assign(button.style, {
-      position: "fixed", zIndex: "10", width: "44px", height: "44px", border: "0", borderRadius: "10px",
+      position: "fixed", zIndex: "10", width: "48px", height: "48px", border: "0", borderRadius: "10px",
+      display: "flex", alignItems: "center", justifyContent: "center", padding: "0",
       left: "calc(8px + env(safe-area-inset-left))", bottom: "calc(8px + env(safe-area-inset-bottom))",
       background: "rgba(16, 24, 32, 0.55)", color: "#f2efe6", font: "24px sans-serif", touchAction: "manipulation",
     });
     const update = () => {
       const standalone = matchMedia("(display-mode: fullscreen)").matches;
       button.hidden = Boolean(document.fullscreenElement) || standalone;
+      button.style.display = button.hidden ? "none" : "flex";  // the inline display would override hidden
     };
     button.addEventListener("click", () => {
       root.requestFullscreen({ navigationUI: "hide" }).catch((error) => {
