@@ -3,8 +3,8 @@
 // is steered by touch onto a pickable until the HUD counts one, and after a reload Continue is enabled and
 // the counts are as before. The sound starts with the first touch and pauses while the page is hidden, which
 // also opens the in-game menu.
-// Then the same in landscape. A second tab is refused, and a page served without
-// cross-origin isolation says so.
+// Then the same in landscape. A second tab is refused, a page served without cross-origin isolation says so,
+// and a notch the browser reports moves the menu down.
 //
 //   node phone.test.mjs [--site DIR] [--chromium PATH] [--measure [--scale N]] [--keep-screenshots DIR]
 //
@@ -366,6 +366,27 @@ async function play(browser, url, landscape) {
   return phone;
 }
 
+// A notch the browser reports (CSS env(safe-area-inset-top), given here through the DevTools protocol) moves
+// the menu down by about its height; the safe-area margin the menu keeps anyway may take up some of it.
+async function safeAreaKept(browser, url) {
+  const inset = 59;  // CSS pixels, as a phone with a notch reports
+  const tops = [];
+  for (const top of [0, inset]) {
+    const phone = await Phone.open(browser, url, false);
+    const cdp = await phone.page.createCDPSession();
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { top, left: 0, right: 0, bottom: 0 } });
+    const { menu } = await waitForMenu(phone);
+    const { rect } = Phone.selectable(menu, "Continue");
+    tops.push((await phone.toPage(rect.x, rect.y + rect.h))[1]);
+    await phone.page.close();
+  }
+  const moved = tops[1] - tops[0];
+  if (!(moved >= 0.6 * inset && moved <= 1.2 * inset)) {
+    throw new Error(`safe area: a ${inset} px notch moved the menu by ${moved.toFixed(1)} px`);
+  }
+  console.log(`safe area: a ${inset} px notch moves the menu down by ${moved.toFixed(1)} px`);
+}
+
 async function secondTabRefused(browser, url) {
   const second = await Phone.open(browser, url, false);
   await second.page.goto(url);
@@ -458,6 +479,7 @@ async function main() {
           await isolationExplained(browser);
         }
         await first.page.close();
+        if (!landscape) await safeAreaKept(browser, server.url);  // one tab at a time: after the first
         if (measure && !landscape) await measureFrames(browser, server.url);
       if (process.argv.includes("--measure-only")) break;
       } finally {

@@ -6,6 +6,7 @@
 
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/TexturePixels.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/PostPass.h"
 #include "engine/render/gl/ScreenPass.h"
@@ -35,6 +36,10 @@ GlRenderDevice::~GlRenderDevice() = default;
 
 ScreenSize GlRenderDevice::PixelSize() const {
     return impl_->window.DrawableSize();
+}
+
+EdgeInsets GlRenderDevice::SafeAreaInsets() const {
+    return gl::SafeAreaInsets(impl_->window.DrawableSize());
 }
 
 float GlRenderDevice::DpiScale() const {

@@ -23,8 +23,9 @@ public:
 
     ScreenSize PixelSize() const override;
     float DpiScale() const override;
-    /// None: SDL 2 reports no notch or rounded corners on the desktop.
-    EdgeInsets SafeAreaInsets() const override { return {}; }
+    /// What the platform reports of a notch and rounded corners: a phone's browser does; SDL 2 on the
+    /// desktop reports nothing, so none there.
+    EdgeInsets SafeAreaInsets() const override;
     void BeginFrame() override;
     void BeginCamera(const CameraPass& pass) override;
     void DrawMeshes(const std::shared_ptr<const Mesh>& mesh, bool unlit,

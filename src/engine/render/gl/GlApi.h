@@ -1,12 +1,15 @@
 #pragma once
-/// gl::GlApi: the OpenGL API of this platform and what differs in it: OpenGL 3.3 core through epoxy on the
-/// desktop, OpenGL ES 3.0 (WebGL2) in the browser. Internal to the GL device.
+/// gl::GlApi: the OpenGL API of this platform and what differs in it and in the window it draws into:
+/// OpenGL 3.3 core through epoxy on the desktop, OpenGL ES 3.0 (WebGL2) in the browser. Internal to the GL
+/// device.
 
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
 #else
 #include <epoxy/gl.h>
 #endif
+
+#include "engine/render/DeviceTypes.h"
 
 namespace sixages::gl {
 
@@ -19,5 +22,8 @@ void RequestContextAttributes();
 void CheckContext();
 /// The context's name in messages ("OpenGL 3.3 core").
 const char* ContextName();
+/// The edges of a `drawable`-sized window that a notch or rounded corners hide, as the platform reports
+/// them (a phone's browser does; SDL 2 on the desktop does not, so none there). [Units: drawable pixels]
+EdgeInsets SafeAreaInsets(ScreenSize drawable);
 
 }  // namespace sixages::gl

@@ -30,4 +30,8 @@ const char* ContextName() {
     return "OpenGL 3.3 core";
 }
 
+EdgeInsets SafeAreaInsets(ScreenSize) {
+    return {};
+}
+
 }  // namespace sixages::gl
