@@ -199,6 +199,20 @@ class Phone {
     return [width / 2, height * 0.75];
   }
 
+  // Whether the browser's IndexedDB (the data directory's mirror) holds the file at `path`.
+  async stored(path) {
+    return this.page.evaluate((key) => new Promise((resolve) => {
+      const open = indexedDB.open("/sixages");
+      open.onerror = () => resolve(false);
+      open.onsuccess = () => {
+        const files = open.result.transaction("FILE_DATA", "readonly").objectStore("FILE_DATA");
+        const get = files.get(key);
+        get.onerror = () => resolve(false);
+        get.onsuccess = () => resolve(get.result !== undefined);
+      };
+    }), path);
+  }
+
   // The state of the game's AudioContext ("suspended", "running"), or null before the sound opens.
   async sound() {
     return this.page.evaluate(() => window.Module?.SDL2?.audioContext?.state ?? null);
@@ -347,6 +361,11 @@ async function play(browser, url, landscape) {
   // The pause button stops the enemies, so the counts hold still until the reload; nothing is saved by hand.
   await phone.tapUntil("Button", (s) => s.selectables.length > 1);
   const kills = Phone.count(await phone.state(), "KillText");
+  // Save game from the menu: its notice says "Game saved" only once IndexedDB holds the file.
+  await phone.tapUntil("SaveGame", (s) => Phone.text(s, "Notice") !== undefined && Phone.text(s, "Notice") !== "");
+  await phone.waitFor('"Game saved"', (s) => Phone.text(s, "Notice") === "Game saved");
+  if (!(await phone.stored("/sixages/files/gameState"))) phone.fail('"Game saved" shows, but IndexedDB has no gameState');
+  console.log(`${phone.orientation}: "Game saved" shows once IndexedDB holds the saved game`);
   await sleep(1500);  // the last save reaches IndexedDB
 
   const again = await waitForMenu(phone);

@@ -3,6 +3,8 @@
 
 namespace sixages {
 
-void CommitToStorage() {}
+bool CommitToStorage() {
+    return true;
+}
 
 }  // namespace sixages

@@ -68,6 +68,13 @@ constexpr mode_t kOwnerOnly = 0600;
     Fail(action, path, std::strerror(error));
 }
 
+// The last step of every change: the platform's durable storage takes it.
+void Commit(const std::string& action, const fs::path& path) {
+    if (!CommitToStorage()) {
+        Fail(action, path, "the platform's storage did not keep the change");
+    }
+}
+
 fs::path DirectoryOf(const fs::path& path) {
     const fs::path parent = path.parent_path();
     return parent.empty() ? fs::path(".") : parent;
@@ -186,7 +193,7 @@ std::string ReadTextFile(const fs::path& path) {
 void WriteTextFile(const fs::path& path, std::string_view text) {
     Descriptor file = OpenOwnerOnly(path, O_TRUNC);
     WriteAllAndSync(file, text, path);
-    CommitToStorage();
+    Commit("write file", path);
 }
 
 void AppendTextFile(const fs::path& path, std::string_view text) {
@@ -195,7 +202,7 @@ void AppendTextFile(const fs::path& path, std::string_view text) {
     if (!file.Close()) {
         FailWithErrno("write file", path);
     }
-    CommitToStorage();
+    Commit("write file", path);
 }
 
 void WriteTextFileAtomic(const fs::path& path, std::string_view text) {
@@ -254,7 +261,7 @@ void MoveFile(const fs::path& from, const fs::path& to) {
     if (error) {
         Fail("move file " + from.string() + " to", to, error.message());
     }
-    CommitToStorage();
+    Commit("move file " + from.string() + " to", to);
 }
 
 void DeleteFile(const fs::path& path) {
@@ -263,7 +270,7 @@ void DeleteFile(const fs::path& path) {
     if (error) {
         Fail("delete file", path, error.message());
     }
-    CommitToStorage();
+    Commit("delete file", path);
 }
 
 void CreateDirectories(const fs::path& path) {
@@ -284,7 +291,7 @@ void SyncDirectory(const fs::path& path) {
     if (directory.Get() < 0 || ::fsync(directory.Get()) != 0 || !directory.Close()) {
         FailWithErrno("sync directory", path);
     }
-    CommitToStorage();
+    Commit("sync directory", path);
 }
 
 }  // namespace sixages
