@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Files.h"
 #include "engine/ui/SafeArea.h"
+#include "game/support/utils/SettingsFile.h"
 
 namespace sixages::game {
 namespace {
@@ -31,7 +32,7 @@ EdgeInsets ReadSafeAreaSetting(const std::filesystem::path& settings) {
         return {};
     }
     try {
-        const nlohmann::json json = nlohmann::json::parse(ReadTextFile(settings));
+        const nlohmann::json json = ReadSettingsFile(settings);
         const auto member = json.find(kSafeAreaSetting);
         if (member == json.end()) {
             return {};

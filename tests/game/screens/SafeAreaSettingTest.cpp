@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "game/screens/SafeAreaSetting.h"
@@ -20,6 +21,9 @@ struct SettingCase {
 TEST(SafeAreaSetting, ReadsTheInsetsAndTakesABadValueAsNoneWithAnErrorNamingFileAndMember) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / "sixages-safe-area-settings.json";
+    // Read within the limits of every stored file, so a file nested this deep is never parsed.
+    const std::string deep =
+        R"({"safeAreaInsets": {"top": 96}, "deep": )" + std::string(80, '[') + std::string(80, ']') + "}";
     const SettingCase cases[] = {
         {"no file", nullptr, {}, false},
         {"no member", R"({"analyticsKey": "x"})", {}, false},
@@ -30,6 +34,7 @@ TEST(SafeAreaSetting, ReadsTheInsetsAndTakesABadValueAsNoneWithAnErrorNamingFile
         {"too large", R"({"safeAreaInsets": {"right": 5000}})", {}, true},
         {"beyond a float", R"({"safeAreaInsets": {"top": 1e300}})", {}, true},
         {"not JSON", R"({"safeAreaInsets": )", {}, true},
+        {"nested too deep", deep.c_str(), {}, true},
     };
     for (const SettingCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,14 +13,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Files.h"
-#include "engine/json/LimitedText.h"
+#include "game/support/utils/SettingsFile.h"
 
 namespace sixages::game {
 namespace {
 
 constexpr std::size_t kKeyLength = 32;
-// The same limits as every other stored file: read before parsing, so a huge file costs nothing.
-constexpr ReadLimits kSettingsLimits{1024u * 1024u, 64};
 
 bool IsKey(const std::string& key) {
     return key.size() == kKeyLength &&
@@ -42,7 +40,7 @@ std::string Analytics::ReadApiKey(const std::filesystem::path& settings) {
         return {};
     }
     try {
-        const nlohmann::json json = nlohmann::json::parse(ReadLimitedText(settings, kSettingsLimits));
+        const nlohmann::json json = ReadSettingsFile(settings);
         const auto key = json.find("analyticsKey");
         return key != json.end() && key->is_string() ? key->get<std::string>() : std::string();
     } catch (const std::exception& e) {
