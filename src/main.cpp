@@ -1,10 +1,9 @@
 // Entry point of Six Ages: reads the command line, sets up the process-wide services and hands the frames to
-// the platform's main loop. Windowed runs draw every frame, take input from SDL and use the real clock, clamped; headless runs
-// have a null renderer and no SDL video, and use a fixed frame time. A replay brings its own seed and frame
-// times, so a headless replay repeats a windowed session frame by frame. Failing to get a window or a GL
-// context has an exit status of its own, so a launcher can fall back to an offscreen run; so has a data
-// directory that another running game holds.
-#include <chrono>
+// the platform's main loop. Windowed runs draw every frame, take input from SDL and use the real clock,
+// clamped; headless runs have a null renderer and no SDL video, and use a fixed frame time. A replay brings
+// its own seed and frame times, so a headless replay repeats a windowed session frame by frame. Failing to
+// get a window or a GL context has an exit status of its own, so a launcher can fall back to an offscreen
+// run; so has a data directory that another running game holds.
 #include <cstdio>
 #include <exception>
 #include <memory>
