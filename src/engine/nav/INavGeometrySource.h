@@ -2,6 +2,7 @@
 /// INavGeometrySource: what a navigation surface collects: a component that hands over its triangles in
 /// world space (render meshes, the NavBox and NavGround stand-ins).
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -21,7 +22,9 @@ enum class NavArea {
 /// sources.
 class INavGeometrySource {
 public:
-    virtual ~INavGeometrySource() = default;
+    virtual ~INavGeometrySource();
+    INavGeometrySource(const INavGeometrySource&) = delete;
+    INavGeometrySource& operator=(const INavGeometrySource&) = delete;
 
     /// Appends the triangles as they are now: corners to `worldVerts` (world space) and three indices per
     /// triangle into `worldVerts`, counted from its start. Front faces are clockwise seen from outside,
@@ -31,6 +34,16 @@ public:
     virtual NavArea Area() const = 0;
     /// Whether the source asks to be collected whatever its layer (a "navigation static" mark).
     virtual bool NavMarked() const = 0;
+
+    /// Every source that exists, active or not, in no set order, so a surface finds its sources without
+    /// walking every object below it. Main thread.
+    static const std::vector<INavGeometrySource*>& All();
+
+protected:
+    INavGeometrySource();
+
+private:
+    std::size_t listed_;  // index in All()
 };
 
 }  // namespace sixages

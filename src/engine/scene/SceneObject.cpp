@@ -99,11 +99,14 @@ bool SceneObject::VisitUp(bool includeInactive, const Visitor& visit) const {
 }
 
 bool SceneObject::VisitDown(bool includeInactive, const Visitor& visit) const {
-    if (!includeInactive && !ActiveInHierarchy()) {
-        return false;
-    }
+    return (includeInactive || ActiveInHierarchy()) && VisitSubtree(includeInactive, visit);
+}
+
+// Below an object active in the hierarchy, a child is active in it exactly when it is active itself, so the
+// walk checks each object once instead of climbing to the root from each.
+bool SceneObject::VisitSubtree(bool includeInactive, const Visitor& visit) const {
     return VisitComponents(visit) || std::ranges::any_of(children_, [&](const auto& child) {
-               return child->VisitDown(includeInactive, visit);
+               return (includeInactive || child->activeSelf_) && child->VisitSubtree(includeInactive, visit);
            });
 }
 

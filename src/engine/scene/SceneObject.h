@@ -131,6 +131,7 @@ private:
     bool VisitComponents(const Visitor& visit) const;
     bool VisitUp(bool includeInactive, const Visitor& visit) const;
     bool VisitDown(bool includeInactive, const Visitor& visit) const;
+    bool VisitSubtree(bool includeInactive, const Visitor& visit) const;
     void Attach(std::unique_ptr<Component> component);
     void RemoveComponent(Component& component);
 

@@ -110,6 +110,9 @@ TEST_F(NavMeshSurface, BuildSeesExactlyTheCurrentGeometry) {
     EXPECT_FALSE(sampleAt(-3.0f));
 }
 
+// Where a case's box hangs.
+enum class Parent { Surface, InactiveGroup, OtherRoot };
+
 struct CollectCase {
     const char* what;
     int layer;
@@ -117,6 +120,7 @@ struct CollectCase {
     bool collectMarked;
     bool active;
     bool blocks;
+    Parent parent = Parent::Surface;
 };
 
 TEST_F(NavMeshSurface, CollectsActiveSourcesOnItsLayersOrMarked) {
@@ -126,15 +130,23 @@ TEST_F(NavMeshSurface, CollectsActiveSourcesOnItsLayersOrMarked) {
         {"marked, on another layer", kLayerActors, true, true, true, true},
         {"marked, when marks are not collected", kLayerActors, true, false, true, false},
         {"inactive", 0, false, true, false, false},
+        {"in an inactive group", 0, false, true, true, false, Parent::InactiveGroup},
+        {"outside the surface's object", 0, false, true, true, false, Parent::OtherRoot},
     };
     world_.AddTile(0, 0);
+    SceneObject& inactiveGroup = world_.environment.CreateChild("Inactive group");
+    inactiveGroup.SetActive(false);
+    SceneObject& otherRoot = world_.scene.CreateObject("Elsewhere");
     for (const CollectCase& c : cases) {
         SCOPED_TRACE(c.what);
         NavSettings settings;
         settings.collectLayers = 1u << 0;
         settings.collectMarked = c.collectMarked;
         world_.surface.SetSettings(settings);
-        SceneObject& box = NavTestScene::AddBox(world_.environment, 3.0f, 0.0f, {2.0f, 2.0f, 2.0f});
+        SceneObject& parent = c.parent == Parent::InactiveGroup ? inactiveGroup
+                              : c.parent == Parent::OtherRoot   ? otherRoot
+                                                                : world_.environment;
+        SceneObject& box = NavTestScene::AddBox(parent, 3.0f, 0.0f, {2.0f, 2.0f, 2.0f});
         box.SetLayer(c.layer);
         box.GetComponent<NavBox>()->SetNavMarked(c.marked);
         box.SetActive(c.active);

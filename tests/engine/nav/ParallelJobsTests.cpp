@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -59,6 +60,43 @@ TEST(ParallelJobs, CallsInsideJobsAndFromTwoThreadsAtOnceRunEveryJob) {
         for (std::size_t i = 0; i < runs->size(); ++i) {
             EXPECT_EQ((*runs)[i].load(), expected) << "job " << i;
         }
+    }
+}
+
+// Jobs added one by one, some while the workers already run the first, each run once and all done when
+// Finish returns; a stream left unfinished (its caller threw between adds) neither hangs nor keeps the
+// workers from the next stream.
+TEST(ParallelJobs, StreamedJobsRunOnceAndAnAbandonedStreamLetsTheWorkersGo) {
+    std::vector<std::atomic<int>> runs(24);
+    {
+        JobStream stream(4, [&](std::size_t i) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++runs[i];
+        });
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(stream.Add(), i);
+            if (i % 6 == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        }
+        stream.Finish();
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].load(), 1) << "job " << i;
+        }
+    }
+    std::atomic<int> abandoned{0};
+    try {
+        JobStream stream(4, [&](std::size_t) { ++abandoned; });
+        stream.Add();
+        stream.Add();
+        throw std::runtime_error("the caller failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_LE(abandoned.load(), 2);
+    std::vector<std::atomic<int>> after(40);
+    RunParallel(after.size(), 4, [&](std::size_t i) { ++after[i]; });
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].load(), 1) << "job " << i;
     }
 }
 

@@ -20,12 +20,7 @@ namespace {
 
 using QuantTriangle = std::array<std::int32_t, 10>;  // nine coordinates, then the area
 
-// One triangle reaching into one tile's widened square.
-struct Reach {
-    TileCoord tile;
-    int triangle;
-    bool overlapsSquare;
-};
+using Reach = TileSplit::Reach;
 
 std::array<Vector3, 3> CornersOf(const WorldTriangles& triangles, int t) {
     return {triangles.verts[triangles.indices[3 * t]], triangles.verts[triangles.indices[3 * t + 1]],
@@ -112,9 +107,10 @@ void SortByTile(std::vector<Reach>& reaches) {
 }
 
 // The content of the tile whose reaches are [first, last).
-TileContent ContentOf(const WorldTriangles& triangles, const Reach* first, const Reach* last, Vector3 origin,
-                      std::vector<QuantTriangle>& quantised) {
-    quantised.clear();
+TileContent ContentOf(const WorldTriangles& triangles, const Reach* first, const Reach* last,
+                      Vector3 origin) {
+    std::vector<QuantTriangle> quantised;
+    quantised.reserve(static_cast<std::size_t>(last - first));
     for (const Reach* reach = first; reach != last; ++reach) {
         quantised.push_back(
             Canonical(CornersOf(triangles, reach->triangle), origin, triangles.areas[reach->triangle]));
@@ -166,31 +162,31 @@ std::size_t TileContentHash::operator()(const TileContent& content) const {
     return static_cast<std::size_t>(hash);
 }
 
-std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangles& triangles,
-                                                              const TileGrid& grid) {
-    std::vector<Reach> reaches;
-    reaches.reserve(triangles.areas.size() * 4);
+TileSplit::TileSplit(const WorldTriangles& triangles, const TileGrid& grid)
+    : triangles_(triangles), grid_(grid) {
+    reaches_.reserve(triangles.areas.size() * 4);
     const int count = static_cast<int>(triangles.areas.size());
     for (int t = 0; t < count; ++t) {
-        AddReaches(reaches, CornersOf(triangles, t), t, grid);
+        AddReaches(reaches_, CornersOf(triangles, t), t, grid);
     }
-    SortByTile(reaches);  // within a tile the order does not matter: each content is sorted
-    std::vector<std::pair<TileCoord, TileContent>> tiles;
-    std::vector<QuantTriangle> quantised;
-    for (std::size_t first = 0; first < reaches.size();) {
+    SortByTile(reaches_);  // within a tile the order does not matter: each content is sorted
+    for (std::size_t first = 0; first < reaches_.size();) {
         std::size_t last = first;
         bool overlapsSquare = false;
-        for (; last < reaches.size() && reaches[last].tile == reaches[first].tile; ++last) {
-            overlapsSquare = overlapsSquare || reaches[last].overlapsSquare;
+        for (; last < reaches_.size() && reaches_[last].tile == reaches_[first].tile; ++last) {
+            overlapsSquare = overlapsSquare || reaches_[last].overlapsSquare;
         }
         if (overlapsSquare) {
-            const TileCoord tile = reaches[first].tile;
-            tiles.emplace_back(tile, ContentOf(triangles, &reaches[first], reaches.data() + last,
-                                               grid.Corner(tile), quantised));
+            tiles_.push_back(reaches_[first].tile);
+            spans_.emplace_back(first, last);
         }
         first = last;
     }
-    return tiles;
+}
+
+TileContent TileSplit::Content(std::size_t t) const {
+    return ContentOf(triangles_, reaches_.data() + spans_[t].first, reaches_.data() + spans_[t].second,
+                     grid_.Corner(tiles_[t]));
 }
 
 }  // namespace sixages::nav

@@ -72,8 +72,31 @@ struct TileContentHash {
     std::size_t operator()(const TileContent& content) const;
 };
 
-/// The content of every tile that some triangle overlaps (not just touches), ordered by tile.
-std::vector<std::pair<TileCoord, TileContent>> SplitIntoTiles(const WorldTriangles& triangles,
-                                                              const TileGrid& grid);
+/// Collected triangles binned by the tiles they reach, from which each tile's content is made on demand, so
+/// a build can start on one tile while the next tile's content is still being made.
+class TileSplit {
+public:
+    /// Bins the triangles; both arguments must outlive the split.
+    TileSplit(const WorldTriangles& triangles, const TileGrid& grid);
+
+    /// Every tile that some triangle overlaps (not just touches), ordered by tile.
+    const std::vector<TileCoord>& Tiles() const { return tiles_; }
+    /// The content of Tiles()[t].
+    TileContent Content(std::size_t t) const;
+
+    /// One triangle reaching into one tile's square widened by the build border.
+    struct Reach {
+        TileCoord tile;
+        int triangle;
+        bool overlapsSquare;  // not just the border
+    };
+
+private:
+    const WorldTriangles& triangles_;
+    const TileGrid& grid_;
+    std::vector<Reach> reaches_;  // in tile order
+    std::vector<TileCoord> tiles_;
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // each tile's run of reaches_
+};
 
 }  // namespace sixages::nav
