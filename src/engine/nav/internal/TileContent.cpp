@@ -106,6 +106,15 @@ void SortByTile(std::vector<Reach>& reaches) {
     reaches.swap(sorted);
 }
 
+struct SortKey {
+    std::uint64_t lead;
+    std::uint32_t triangle;
+};
+
+std::uint32_t Biased(std::int32_t value) {
+    return static_cast<std::uint32_t>(value) ^ 0x80000000u;
+}
+
 // The content of the tile whose reaches are [first, last).
 TileContent ContentOf(const WorldTriangles& triangles, const Reach* first, const Reach* last,
                       Vector3 origin) {
@@ -115,11 +124,21 @@ TileContent ContentOf(const WorldTriangles& triangles, const Reach* first, const
         quantised.push_back(
             Canonical(CornersOf(triangles, reach->triangle), origin, triangles.areas[reach->triangle]));
     }
-    std::sort(quantised.begin(), quantised.end());
+    // Sorted as whole triangles would be, but moving small keys: the first two coordinates, their sign bits
+    // flipped so unsigned order is signed order, decide unless equal.
+    std::vector<SortKey> order(quantised.size());
+    for (std::size_t t = 0; t < order.size(); ++t) {
+        order[t] = {(std::uint64_t{Biased(quantised[t][0])} << 32) | Biased(quantised[t][1]),
+                    static_cast<std::uint32_t>(t)};
+    }
+    std::sort(order.begin(), order.end(), [&](const SortKey& a, const SortKey& b) {
+        return a.lead != b.lead ? a.lead < b.lead : quantised[a.triangle] < quantised[b.triangle];
+    });
     TileContent content;
     content.coords.reserve(quantised.size() * 9);
     content.areas.reserve(quantised.size());
-    for (const QuantTriangle& triangle : quantised) {
+    for (const SortKey& key : order) {
+        const QuantTriangle& triangle = quantised[key.triangle];
         content.coords.insert(content.coords.end(), triangle.begin(), triangle.begin() + 9);
         content.areas.push_back(static_cast<std::uint8_t>(triangle[9]));
     }
