@@ -3,10 +3,11 @@
 // adds it or closes the stream short of it. The workers are started once, on the first stream with more
 // than one thread, and sleep on a condition variable between streams: a stream's jobs take a fraction of
 // a millisecond each, and starting a thread per job per stream cost a good part of that.
-// A stream wakes as many workers as it may use, never the whole pool, and only one of them itself: that one
-// wakes the others, so the caller pays a single wake-up (a system call, dearer on a virtual machine) and
-// goes back to its own work at once. A worker's wake-up takes tens of microseconds, which is why a stream
-// is opened before the work that finds its jobs.
+// A stream wakes a few workers when it opens, and only one of them itself: that one wakes the others, so
+// the caller pays a single wake-up (a system call, dearer on a virtual machine) and goes back to its own
+// work at once. A worker's wake-up takes tens of microseconds, which is why a stream is opened before the
+// work that finds its jobs. Further workers, up to the stream's threads, are woken one per job beyond the
+// threads awake, never the whole pool.
 // One stream at a time uses the workers. A stream opened while they are busy (from another thread, or from
 // inside a job) runs its jobs on its own thread in Finish, which gives the same results, only later.
 #include "engine/nav/internal/ParallelJobs.h"
@@ -18,6 +19,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -29,6 +31,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 // How long a finished caller spins for the workers' last jobs before it sleeps until they are done.
 constexpr Clock::duration kSpinBeforeSleep = std::chrono::milliseconds(5);
+// Workers a stream wakes before it has jobs: a few, since a stream that finds none wastes their wake-ups;
+// the others are woken as the jobs come to outnumber the threads awake.
+constexpr std::size_t kEarlyWorkers = 3;
 
 thread_local bool insideJob = false;  // this thread is running a job of some stream
 
@@ -106,25 +111,29 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // Lets up to `helpers` workers join the batch, waking them now; false, having done nothing, when another
-    // stream has the workers. A true is followed by Close on the same thread.
-    bool Open(JobBatch& batch, std::size_t helpers) {
+    // Lets up to `helpers` workers join the batch and wakes `early` of them now; returns how many may join,
+    // or nothing, having done nothing, when another stream has the workers. A value is followed by Close
+    // on the same thread.
+    std::optional<std::size_t> Open(JobBatch& batch, std::size_t helpers, std::size_t early) {
         if (!calling_.try_lock()) {
-            return false;
+            return std::nullopt;
         }
-        bool wake = false;
+        std::size_t seats = 0;
         {
             const std::lock_guard lock(mutex_);
             batch_ = &batch;
             seats_ = std::min(helpers, threads_.size());
-            fanOut_ = seats_ > 0 ? seats_ - 1 : 0;
-            wake = seats_ > 0;
+            seats = seats_;
+            fanOut_ = std::min(early, seats_) > 0 ? std::min(early, seats_) - 1 : 0;
         }
-        if (wake) {
+        if (early > 0 && seats > 0) {
             wake_.notify_one();  // that worker wakes the others
         }
-        return true;
+        return seats;
     }
+
+    // Wakes one more worker for the open stream.
+    void WakeOne() { wake_.notify_one(); }
 
     // Lets no more workers join and waits for the ones that did: spinning first, since they are at most one
     // job from done and a sleeping caller would pay a wake-up on top.
@@ -192,7 +201,12 @@ WorkerPool& SharedPool() {
 JobStream::JobStream(std::size_t maxThreads, std::function<void(std::size_t)> job)
     : job_(std::move(job)), batch_(std::make_unique<JobBatch>()) {
     batch_->job = &job_;
-    pooled_ = maxThreads > 1 && !insideJob && SharedPool().Open(*batch_, maxThreads - 1);
+    if (maxThreads > 1 && !insideJob) {
+        const std::optional<std::size_t> seats = SharedPool().Open(*batch_, maxThreads - 1, kEarlyWorkers);
+        pooled_ = seats.has_value();
+        seats_ = seats.value_or(0);
+        woken_ = std::min(seats_, kEarlyWorkers);
+    }
 }
 
 JobStream::~JobStream() {
@@ -205,6 +219,10 @@ JobStream::~JobStream() {
 std::size_t JobStream::Add() {
     const std::size_t index = batch_->added.load();
     batch_->added.store(index + 1);
+    if (woken_ < seats_ && index + 1 > woken_ + 1) {
+        ++woken_;
+        SharedPool().WakeOne();
+    }
     return index;
 }
 

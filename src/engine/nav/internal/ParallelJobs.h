@@ -12,12 +12,12 @@ struct JobBatch;
 
 /// Jobs that become known one by one while the caller works out the next: each Add lets a worker start
 /// `job(i)` for the next index at once, and Finish runs what is left, the caller's thread among the
-/// threads, and returns when every job has returned. The workers are woken when the stream is made, so
-/// their wake-up passes while the caller does the work that finds the jobs. Up to `maxThreads` threads
-/// run the jobs (the caller's among them); with 1, or inside a job, or while another thread's stream or
-/// RunParallel has the workers, the caller runs them all in Finish, which gives the same results. When
-/// jobs throw, Finish rethrows the exception of the lowest index after all have finished; a stream
-/// destroyed unfinished finishes silently. [Limit: maxThreads >= 1] [Thread: the making thread only]
+/// threads, and returns when every job has returned. A few workers are woken when the stream is made, so
+/// their wake-up passes while the caller does the work that finds the jobs; more as jobs are added. Up to
+/// `maxThreads` threads run the jobs (the caller's among them); with 1, or inside a job, or while another
+/// thread's stream or RunParallel has the workers, the caller runs them all in Finish, which gives the same
+/// results. When jobs throw, Finish rethrows the exception of the lowest index after all have finished; a
+/// stream destroyed unfinished finishes silently. [Limit: maxThreads >= 1] [Thread: the making thread only]
 class JobStream {
 public:
     JobStream(std::size_t maxThreads, std::function<void(std::size_t)> job);
@@ -36,7 +36,9 @@ private:
 
     std::function<void(std::size_t)> job_;
     std::unique_ptr<JobBatch> batch_;
-    bool pooled_ = false;  // the workers take part
+    bool pooled_ = false;    // the workers take part
+    std::size_t seats_ = 0;  // workers that may join
+    std::size_t woken_ = 0;  // workers woken for the stream
     bool finished_ = false;
 };
 
