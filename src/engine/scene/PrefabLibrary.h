@@ -32,6 +32,8 @@ public:
     /// The template with this key, read on first use. A missing, unreadable or faulty template throws
     /// TemplateError; `referencedFrom` names where the key was written, when it came from a file.
     std::shared_ptr<const Prefab> Load(const std::string& key, const TemplateSite& referencedFrom = {});
+    /// Whether the template with this key has been read and is held.
+    bool Holds(const std::string& key) const { return loaded_.contains(key); }
     /// Forgets the templates that nothing outside the library holds any more.
     void ReleaseUnused();
     /// Number of templates held.

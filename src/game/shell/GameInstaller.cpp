@@ -13,6 +13,7 @@
 #include "game/screens/popups/FinishPopUp.h"
 #include "game/screens/popups/InGameMenu.h"
 #include "game/screens/popups/StartPopUp.h"
+#include "game/simulation/NextLevelPreloader.h"
 #include "game/simulation/Pause.h"
 #include "game/simulation/SpawnService.h"
 #include "game/ui_framework/SignalExtensions.h"
@@ -53,6 +54,7 @@ void GameInstaller::InstallBindings(Container& container) {
     BindWindow<FinishPopUpWindow>(container);
     BindWindow<CompleteGameWindow>(container);
     container.BindInterfaces<SpawnService, ISpawnService<Entity, ILinkable>>().AsSingle();
+    container.BindInterfaces<NextLevelPreloader, ITickable>().AsSingle();
     container.BindInterfaces<PauseService, IPauseService>().AsSingle();
     container.BindExecutionOrder<GameInitializer>(GameInitializer::kExecutionOrder);
     container.BindInterfacesAndSelf<GameInitializer, IInitializable>().AsSingle();

@@ -30,6 +30,18 @@ EPlayerClass FabricBase::GetPlayerClass(int level) const {
     return Level(level).playerClass;
 }
 
+std::vector<TemplateRef> FabricBase::LevelTemplates(int level) const {
+    std::vector<TemplateRef> templates;
+    for (const Prefab& kind : Level(level).Prefab) {
+        for (const TemplateRef& variant : kind.Templates) {
+            if (std::ranges::find(templates, variant) == templates.end()) {
+                templates.push_back(variant);
+            }
+        }
+    }
+    return templates;
+}
+
 const FabricBase::LevelPrefabs& FabricBase::Level(int level) const {
     if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) {
         throw std::out_of_range("[FabricBase] Level " + std::to_string(level) + " is outside the " +

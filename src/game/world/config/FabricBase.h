@@ -20,6 +20,9 @@ public:
     virtual const TemplateRef& Get(EFabricsName eFabricsName, int level) const = 0;
     /// The class the player has on `level`; std::out_of_range outside the table. [Limit: 0 <= level]
     virtual EPlayerClass GetPlayerClass(int level) const = 0;
+    /// Every template `level` may build, each variant of each kind once, in table order; draws nothing.
+    /// std::out_of_range outside the table. [Limit: 0 <= level < level count]
+    virtual std::vector<TemplateRef> LevelTemplates(int level) const = 0;
 };
 
 /// The asset behind IFabricPrefabsBase; read-only once loaded.
@@ -48,6 +51,7 @@ public:
 
     const TemplateRef& Get(EFabricsName eFabricsName, int level) const override;
     EPlayerClass GetPlayerClass(int level) const override;
+    std::vector<TemplateRef> LevelTemplates(int level) const override;
 
 private:
     const LevelPrefabs& Level(int level) const;
