@@ -134,12 +134,12 @@ public:
             batch_ = &batch;
             seats_ = std::min(helpers, workers_.size());
             seats = seats_;
-            for (std::size_t w = 0; w < std::min(early, seats_) && !idle_.empty(); ++w) {
-                fanOut_.push_back(TakeIdle());
+            const std::size_t woken = std::min({early, seats_, idle_.size()});
+            if (woken > 0) {
+                first = TakeIdle();
             }
-            if (!fanOut_.empty()) {
-                first = fanOut_.front();
-                fanOut_.erase(fanOut_.begin());
+            for (std::size_t w = 1; w < woken; ++w) {
+                fanOut_.push_back(TakeIdle());
             }
         }
         if (first != nullptr) {
@@ -234,8 +234,8 @@ private:
     std::vector<Worker*> idle_;    // the last to go idle last
     std::atomic<std::size_t> working_{0};
     bool stopping_ = false;
-    std::vector<std::unique_ptr<Worker>>
-        workers_;  // last, so the workers start with everything else in place
+    // Last, so the workers start with everything else in place.
+    std::vector<std::unique_ptr<Worker>> workers_;
 };
 
 WorkerPool& SharedPool() {
@@ -259,6 +259,7 @@ JobStream::JobStream(std::size_t maxThreads, std::function<void(std::size_t)> jo
 JobStream::~JobStream() {
     if (!finished_) {
         batch_->cancelled.store(true);
+        batch_->closed.store(true);
         Close();
     }
 }
@@ -284,7 +285,6 @@ void JobStream::Finish() {
 }
 
 void JobStream::Close() {
-    batch_->closed.store(true);
     if (pooled_) {
         SharedPool().Close();
     }

@@ -32,7 +32,7 @@ public:
     void Finish();
 
 private:
-    void Close();
+    void Close();  // gives the workers back; the batch is closed
 
     std::function<void(std::size_t)> job_;
     std::unique_ptr<JobBatch> batch_;
